@@ -24,9 +24,15 @@ constexpr std::string_view SimpleName(std::string_view raw) {
 }
 }  // namespace detail
 
+namespace detail {
+// Forced to a constant so that lookups keyed by type name cost no scan at run time.
+template <class T>
+inline constexpr std::string_view kTypeName = SimpleName(RawTypeName<T>());
+}  // namespace detail
+
 template <class T>
 constexpr std::string_view TypeName() {
-    return detail::SimpleName(detail::RawTypeName<T>());
+    return detail::kTypeName<T>;
 }
 
 }  // namespace lang

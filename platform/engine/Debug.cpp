@@ -60,17 +60,14 @@ struct LogCapture::State {
     std::vector<LogLine> lines;
 };
 
-LogCapture::LogCapture() : state_(new State()) {
+LogCapture::LogCapture() : state_(std::make_shared<State>()) {
     handle_ = Debug::AddSink([s = state_](LogLevel level, std::string_view text) {
         std::lock_guard lock(s->mutex);
         s->lines.push_back({level, std::string(text)});
     });
 }
 
-LogCapture::~LogCapture() {
-    Debug::RemoveSink(handle_);
-    delete state_;
-}
+LogCapture::~LogCapture() { Debug::RemoveSink(handle_); }
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(state_->mutex);

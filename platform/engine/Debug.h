@@ -1,6 +1,7 @@
 #pragma once
 // The engine log. Lines go out unchanged to standard error; tests can capture them.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,10 @@ public:
     void Clear();
 
 private:
-    int handle_;
     struct State;
-    State* state_;
+    // Shared with the sink, so a line written on another thread never reaches freed memory.
+    std::shared_ptr<State> state_;
+    int handle_;
 };
 
 }  // namespace engine

@@ -164,3 +164,13 @@ TEST(App, LaunchShellBootstrapsThenInitializes) {
 }
 
 }  // namespace
+
+TEST(App, ShellThatIsGoneIsNotCalledAtInitialize) {
+    {
+        TestLaunch gone;
+        gone.Initialize();
+    }
+    journal.clear();
+    fw::App::Initialize();  // must not reach the destroyed shell
+    EXPECT_EQ(journal, (std::vector<std::string>{"init booted"}));
+}

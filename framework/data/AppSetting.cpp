@@ -1,0 +1,79 @@
+#include "framework/data/AppSetting.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "framework/core/App.h"
+#include "framework/core/LogUtil.h"
+#include "framework/data/SaveUtil.h"
+#include "framework/util/BuiltinText.h"
+#include "lang/Base64.h"
+#include "lang/Json.h"
+
+namespace fw {
+
+using Fields = std::map<std::string, SettingField>;
+
+AppSetting::AppSetting()
+    : settingPath(SaveUtil::CurrentSaveData() + "/GameSetting.bytes"), editorPath("Setting/GameSetting") {}
+
+void AppSetting::Initialize() {
+    App::OnAppPause.Add(lang::Action(this, &AppSetting::OnAppPause));
+    Load();
+}
+
+void AppSetting::Load() {
+    std::error_code ec;
+    if (std::filesystem::exists(settingPath, ec)) {
+        if (auto loaded = SaveUtil::Load<Fields>(settingPath)) {
+            fields = std::move(*loaded);
+            return;
+        }
+        // Keep the unreadable file for recovery instead of letting the next pause overwrite it.
+        std::string error;
+        if (SaveUtil::SetAside(settingPath, &error)) {
+            LogUtil::LogWaring("GameSetting无法读取,原文件已另存为 " + SaveUtil::SetAsidePath(settingPath));
+        } else {
+            LogUtil::LogError("GameSetting无法读取,原文件另存失败 : " + error);
+        }
+        fields.clear();
+        return;
+    }
+    if (!LoadDefaults()) fields.clear();
+}
+
+bool AppSetting::LoadDefaults() {
+    // The asset module is not initialized yet; built-in text loads work before that.
+    std::optional<std::string> asset = BuiltinText::Load(editorPath);
+    if (!asset) return false;
+    try {
+        std::optional<std::string> bytes = lang::Base64Decode(*asset);
+        if (!bytes) throw std::runtime_error("The input is not a valid Base-64 string");
+        std::string error;
+        std::optional<Fields> parsed = lang::json::Read<Fields>(*bytes, &error);
+        if (!parsed) throw std::runtime_error(error);
+        fields = std::move(*parsed);
+        return true;
+    } catch (const std::exception& e) {
+        LogUtil::LogError(std::string("GameSetting Data Deserialize Failed , Message ") + e.what());
+        return false;
+    }
+}
+
+void AppSetting::OnAppPause() { SaveUtil::Save(settingPath, fields); }
+
+void AppSetting::SetSetting(const std::string& name, int value) { fields[name].IntValue = value; }
+void AppSetting::SetSetting(const std::string& name, float value) { fields[name].FloatValue = value; }
+void AppSetting::SetSetting(const std::string& name, bool value) { fields[name].BoolValue = value; }
+void AppSetting::SetSetting(const std::string& name, const std::string& value) {
+    fields[name].StringValue = value;
+}
+
+bool AppSetting::TryGetSetting(const std::string& name, SettingField& field) const {
+    auto it = fields.find(name);
+    if (it == fields.end()) return false;
+    field = it->second;
+    return true;
+}
+
+}  // namespace fw

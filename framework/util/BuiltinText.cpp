@@ -1,0 +1,50 @@
+#include "framework/util/BuiltinText.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/core/LogUtil.h"
+
+namespace fw {
+
+namespace {
+BuiltinText::Loader& InstalledLoader() {
+    static BuiltinText::Loader loader;
+    return loader;
+}
+}  // namespace
+
+std::string BuiltinText::ResourcesRoot() {
+    const char* fromEnvironment = std::getenv("PT_ASSETS");
+    std::string assets = fromEnvironment && *fromEnvironment ? fromEnvironment : PT_ASSETS_DIR;
+    return assets + "/Resources";
+}
+
+std::optional<std::string> BuiltinText::ReadFromFolder(const std::string& resPath) {
+    // A path that climbs out of the resources folder is no resource.
+    std::filesystem::path relative(resPath);
+    if (resPath.empty() || relative.is_absolute()) return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    for (const char* extension : {".bytes", ".txt", ".json"}) {
+        std::ifstream in(ResourcesRoot() + "/" + resPath + extension, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    return std::nullopt;
+}
+
+void BuiltinText::SetLoader(Loader loader) { InstalledLoader() = std::move(loader); }
+
+std::optional<std::string> BuiltinText::Load(const std::string& resPath) {
+    if (const Loader& loader = InstalledLoader()) return loader(resPath);
+    std::optional<std::string> text = ReadFromFolder(resPath);
+    if (!text) LogUtil::LogError("资源" + resPath + "不存在,请检查配置或资源");
+    return text;
+}
+
+}  // namespace fw
