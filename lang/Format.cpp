@@ -136,7 +136,7 @@ void Round(Number& n, int pos) {
             if (i > 0) {
                 ++n.digits[i - 1];
             } else {
-                n.digits = "1";
+                n.digits.assign(1, '1');
                 ++n.scale;
             }
         }
@@ -404,7 +404,11 @@ std::optional<Standard> ParseStandard(std::string_view format) {
 std::optional<std::string> FormatInteger(const Arg& a, std::string_view format) {
     bool negative = a.kind == Arg::Kind::Signed && a.i < 0;
     std::uint64_t magnitude = a.kind == Arg::Kind::Signed ? Magnitude(a.i) : a.u;
-    if (format.empty()) return (negative ? "-" : "") + std::to_string(magnitude);
+    if (format.empty()) {
+        std::string text(negative ? "-" : "");
+        text += std::to_string(magnitude);
+        return text;
+    }
     auto standard = ParseStandard(format);
     if (!standard) return Custom(IntegerDigits(magnitude, negative), format);
     int precision = standard->precision;

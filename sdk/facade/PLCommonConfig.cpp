@@ -1,0 +1,45 @@
+#include "sdk/facade/PLCommonConfig.h"
+
+namespace game {
+
+namespace {
+PLGlobalData MakeDebugGlobalData() {
+    PLGlobalData d;
+    d.debug = false;
+    d.gameid = "10086";
+    d.gameName = "纸鹤飞舞";
+    d.hotupdateurl = "";
+    d.versionCode = "0.0.0";
+    d.userId = "900001";
+    d.deviceId = "dev-device-0001";
+    d.isNatureChannel = false;
+    d.channelCode = -1;
+    d.marketingPlatform = "开发者电脑";
+    d.signatureD = "123";
+    d.stationInOut = 0;
+    d.gameserverurl = "http://127.0.0.1:8080/";
+    d.vksGroup = 6;
+    d.oaid = "111";
+    return d;
+}
+
+PlatformData MakeDebugPlatform() {
+    PlatformData p;
+    p.openId = "dev-openid-0001";
+    p.unionId = "dev-unionid-0001";
+    p.accessToken = "";
+    p.expireIn = 0;
+    p.userInfo = UserInfoData{"开发者", "http://127.0.0.1/avatar.png", 0};
+    return p;
+}
+
+const std::string kCloudBase = "http://127.0.0.1:8081";
+}  // namespace
+
+const PLGlobalData PLCommonConfig::DEBUG_GLOBALDATA = MakeDebugGlobalData();
+const PlatformData PLCommonConfig::DebugPlatform = MakeDebugPlatform();
+std::string PLCommonConfig::URL_GET_VERSIONEND = kCloudBase + "/PlBigData/data/getBigDataVersion";
+std::string PLCommonConfig::URL_POST_SAVEEND = kCloudBase + "/PlBigData/data/saveBigData";
+std::string PLCommonConfig::URL_GET_GETEND = kCloudBase + "/PlBigData/data/getBigData";
+
+}  // namespace game

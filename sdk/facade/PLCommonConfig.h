@@ -1,0 +1,25 @@
+#pragma once
+// Fixed data that stands in for the host where there is none (the editor and the channel without ads).
+#include <array>
+#include <string>
+
+#include "sdk/facade/PLGlobalData.h"
+#include "sdk/user/PlatformData.h"
+
+namespace game {
+
+class PLCommonConfig {
+public:
+    static const PLGlobalData DEBUG_GLOBALDATA;
+    // Lower and upper bound of the simulated eCPM.
+    static constexpr std::array<int, 2> EditDebugEcpm{200, 200};
+    static const PlatformData DebugPlatform;
+
+    // The cloud-save endpoints. The service's address is ours to choose; the development setup points
+    // it at a local server, and a run elsewhere may set another base before the first sync.
+    static std::string URL_GET_VERSIONEND;
+    static std::string URL_POST_SAVEEND;
+    static std::string URL_GET_GETEND;
+};
+
+}  // namespace game
