@@ -124,7 +124,7 @@ void Worker::Run(std::function<void()> task) {
             pool.exitHookSet = true;
             std::atexit(&ShutdownAtExit);
         }
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
         for (unsigned i = 0; i < count; ++i) {
             pool.threads.emplace_back([&pool] { WorkerLoop(pool); });
             pool.ids.push_back(pool.threads.back().get_id());

@@ -1,0 +1,71 @@
+#include "framework/config/BaseLocalConfigManager.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "framework/asset/IAssetsManager.h"
+#include "framework/config/ConfigType.h"
+#include "framework/core/App.h"
+#include "framework/core/LogUtil.h"
+#include "framework/util/CoroutineUtil.h"
+
+namespace fw {
+
+void BaseLocalConfigManager::Initialize() {
+    if (loaded) return;
+    configsMap = std::make_unique<std::map<std::string, ConfigTable, std::less<>>>();
+    CoroutineUtil::StartCoroutine(LoadAll());
+}
+
+void BaseLocalConfigManager::Terminate() {
+    if (configsMap) configsMap->clear();
+}
+
+std::vector<ConfigType> BaseLocalConfigManager::ConfigTypes() const { return {}; }
+
+ConfigTable* BaseLocalConfigManager::FindTable(std::string_view configName) {
+    if (!configsMap) return nullptr;
+    auto it = configsMap->find(configName);
+    return it == configsMap->end() ? nullptr : &it->second;
+}
+
+engine::Routine BaseLocalConfigManager::LoadAll() {
+    const std::vector<ConfigType> types = ConfigTypes();
+    auto finished = std::make_shared<std::size_t>(0);
+    for (const ConfigType& type : types) {
+        CoroutineUtil::StartCoroutine(LoadTable(type, [finished] { ++*finished; }));
+    }
+    while (*finished < types.size()) co_yield nullptr;
+    loaded = true;
+}
+
+engine::Routine BaseLocalConfigManager::LoadTable(ConfigType type, std::function<void()> completed) {
+    const std::string failed = "加载配置" + type.name + "失败 ,Error Message : ";
+    IAssetsManager* assetsManager = App::Module<IAssetsManager>();
+    if (!assetsManager) {
+        LogUtil::LogError(failed + "no asset module");
+        completed();
+        co_return;
+    }
+    auto request = assetsManager->LoadAsync<assets::TextAsset>("Config/" + type.name);
+    co_yield request;
+    // A missing resource has been logged by the asset module.
+    if (const std::shared_ptr<assets::TextAsset>& text = request->Asset()) {
+        try {
+            std::optional<ConfigTable> table = type.read(text->text());
+            if (table) {
+                if (!configsMap) throw std::runtime_error("the tables were not initialized");
+                if (configsMap->contains(type.name)) {
+                    throw std::runtime_error("An item with the same key has already been added. Key: " +
+                                             type.name);
+                }
+                configsMap->emplace(type.name, std::move(*table));
+            }
+        } catch (const std::exception& e) {
+            LogUtil::LogError(failed + e.what());
+        }
+    }
+    completed();
+}
+
+}  // namespace fw

@@ -1,0 +1,67 @@
+#pragma once
+// A small HTTP client on libcurl. Each request runs on a worker thread with a time-out that covers the
+// whole call; its result comes back on the main thread (engine::MainThread::Post), so nothing blocks
+// a frame. Redirects are not followed; only http and https are spoken.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace http {
+
+struct Request {
+    std::string method = "GET";
+    std::string url;
+    std::optional<std::string> body;  // none: no body at all (a POST then sends an empty one)
+    std::string contentType;          // sent only with a body
+    // Ends the call once the status line and headers are in; the body is not read.
+    bool headersOnly = false;
+};
+
+struct Response {
+    int status = 0;  // the HTTP status; 0 when no response arrived
+    std::string body;
+    std::string error;  // why no response arrived (time-out, refused, bad address); empty otherwise
+    bool timedOut = false;
+
+    bool Failed() const { return !error.empty(); }
+};
+
+class HttpClient {
+public:
+    using Callback = std::function<void(Response)>;
+
+    explicit HttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    std::chrono::milliseconds Timeout() const { return timeout_; }
+
+    // POST with no body.
+    void Post(const std::string& url, Callback callback);
+    // POST with a text body.
+    void Post(const std::string& url, std::string body, std::string contentType, Callback callback);
+    void Get(const std::string& url, Callback callback);
+    // Any method, e.g. "PUT".
+    void Send(Request request, Callback callback);
+
+    // Results of requests still running are dropped from now on; later sends do nothing.
+    void Dispose();
+    bool IsDisposed() const;
+
+    // The call itself, on the calling thread.
+    static Response Perform(const Request& request, std::chrono::milliseconds timeout);
+
+private:
+    std::chrono::milliseconds timeout_;
+    std::shared_ptr<bool> alive_;  // read and written on the main thread only
+};
+
+// The name of an HTTP status, as the managed runtime's status enumeration spells it ("NotFound",
+// "InternalServerError"); the number as text for a status it does not name.
+std::string StatusName(int status);
+
+}  // namespace http

@@ -1,0 +1,527 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lang/Clock.h"
+#include "lang/Json.h"
+#include "lang/UrlEncode.h"
+#include "platform/engine/Debug.h"
+#include "sdk/crypto/EDcodeString.h"
+#include "sdk/crypto/RSACrypto.h"
+#include "shell/net/ReplyRecords.h"
+#include "tools/devserver/Routes.h"
+#include "tools/devserver/Server.h"
+
+namespace {
+
+using lang::json::Json;
+using Clock = std::chrono::steady_clock;
+
+// A player's side of the protocol, written with the plain HTTP library: the login with the RSA key
+// exchange, then scrambled calls with the key it got.
+class Player {
+public:
+    Player(int port, std::string openId) : port_(port), openId_(std::move(openId)) {}
+
+    // The login reply as it came; on success the payload key is taken from it.
+    std::optional<game::UserLoginNetReceiveData> Login(const std::string& path = "userLogin") {
+        auto rsa = game::RSACrypto::GenerateRSAKey();
+        std::string query = "token=" + lang::UrlEncode(rsa->PublicKey) +
+                            "&plUserId=" + lang::UrlEncode("u 1") + "&openId=" + lang::UrlEncode(openId_) +
+                            "&gameId=7&marketingPlatform=" + lang::UrlEncode("华为") +
+                            "&timeStramp=1700000000000";
+        auto res = Post(path + "?" + query);
+        if (!res || res->status != 200) return std::nullopt;
+        auto reply = lang::json::Read<game::UserLoginNetReceiveData>(res->body);
+        if (reply && reply->error == 0)
+            key = game::RSACrypto::RSADecrypt(reply->sk, rsa->XmlString).value_or("");
+        return reply;
+    }
+
+    // Target of a scrambled call, in the game's envelope.
+    std::string Target(const std::string& path, const std::string& json, const std::string& withKey) const {
+        return path + "?parm=" + lang::UrlEncode(game::EDcodeString::EncodeString(json, withKey)) +
+               "&openId=" + openId_ + "&gameId=7";
+    }
+
+    httplib::Result Call(const std::string& path, const std::string& json = R"({"openId":"x"})") {
+        return Post(Target(path, json, key));
+    }
+
+    // The unscrambled reply text, or nullopt when the body is no scrambler output.
+    std::optional<std::string> Open(const httplib::Result& res) const {
+        if (!res) return std::nullopt;
+        return game::EDcodeString::DecodeString(res->body, key);
+    }
+
+    template <class T>
+    std::optional<T> Reply(const httplib::Result& res) const {
+        std::optional<std::string> text = Open(res);
+        return text ? lang::json::Read<T>(*text) : std::nullopt;
+    }
+
+    httplib::Result Post(const std::string& target,
+                         std::chrono::milliseconds readTimeout = std::chrono::seconds(5)) {
+        httplib::Client client("127.0.0.1", port_);
+        client.set_read_timeout(readTimeout);
+        client.set_url_encode(false);  // the targets are encoded already, as the game's are
+        return client.Post("/" + target);
+    }
+
+    const std::string& OpenId() const { return openId_; }
+    std::string key;
+
+private:
+    int port_;
+    std::string openId_;
+};
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetSilent(true);
+        port = server.Start();
+        ASSERT_GT(port, 0);
+    }
+
+    devserver::Account Rich() {
+        devserver::Account a;
+        a.level = 5;
+        a.redCoin = 1234;
+        a.wxCoin = 56;
+        a.drawMoney = 30;
+        a.drawCount = 2;
+        a.videoCount = 9;
+        return a;
+    }
+
+    engine::LogCapture log;
+    devserver::Server server;
+    int port = 0;
+};
+
+TEST_F(DevServerTest, LoginSealsAPayloadKeyThatScramblesTheNextCalls) {
+    server.PutAccount("dev-1", Rich());
+    Player player(port, "dev-1");
+    auto login = player.Login();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->error, 0);
+    EXPECT_EQ(login->idiomLevel, 5);
+    EXPECT_EQ(login->redCoin, 1234);
+    EXPECT_EQ(login->wxCoin, 56);
+    EXPECT_EQ(login->videoCount, 9);
+    EXPECT_GT(login->nowTime, 0);
+    EXPECT_FALSE(login->drawBeanMap);
+    EXPECT_FALSE(login->drawBeanLevel);
+
+    // The key is what the scrambler needs to read back every text: distinct units, none a-z, and
+    // enough of them for four digits to hold any code point.
+    const std::string& key = player.key;
+    ASSERT_GE(key.size(), 33u);
+    EXPECT_EQ(std::set<char>(key.begin(), key.end()).size(), key.size());
+    for (char c : key) EXPECT_FALSE(c >= 'a' && c <= 'z') << key;
+    EXPECT_TRUE(server.HasSession("dev-1"));
+    EXPECT_FALSE(log.Contains(key));
+
+    // The login's plain fields are recorded in the order sent, decoded.
+    auto sent = lang::json::Parse(server.LastRequest("userLogin").value_or(""));
+    ASSERT_TRUE(sent);
+    std::vector<std::string> names;
+    for (auto it = sent->begin(); it != sent->end(); ++it) names.push_back(it.key());
+    EXPECT_EQ(names, (std::vector<std::string>{"token", "plUserId", "openId", "gameId", "marketingPlatform",
+                                               "timeStramp"}));
+    EXPECT_EQ((*sent)["plUserId"], "u 1");
+    EXPECT_EQ((*sent)["marketingPlatform"], "华为");
+
+    const std::string body = R"({"openId":"dev-1","gameId":7,"marketingPlatform":"华为","timeStramp":1})";
+    auto res = player.Call("home", body);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    auto home = player.Reply<game::HomeInfoReceiveData>(res);
+    ASSERT_TRUE(home) << res->body;
+    EXPECT_EQ(home->error, 0);
+    EXPECT_EQ(home->uMoney, 1234);
+    EXPECT_EQ(home->wxCoin, 56);
+    EXPECT_EQ(home->videoCount, 9);
+    EXPECT_EQ(server.LastRequest("home"), body);
+    EXPECT_EQ(server.RequestCount("home"), 1);
+    EXPECT_EQ(server.LastTarget("home"), "/" + player.Target("home", body, player.key));
+}
+
+TEST_F(DevServerTest, DebugLoginWorksTheSameAndMakesTheAccount) {
+    Player player(port, "fresh");
+    auto login = player.Login("userDebugLogin");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->error, 0);
+    EXPECT_EQ(login->idiomLevel, 1);
+    EXPECT_EQ(login->redCoin, 0);
+    EXPECT_EQ(login->videoCount, 0);
+    EXPECT_EQ(login->CreateTime, login->nowTime);
+    EXPECT_FALSE(login->userBindInfo);
+    EXPECT_FALSE(player.key.empty());
+    auto account = server.FindAccount("fresh");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->createTime, login->nowTime);
+    EXPECT_EQ(account->loginTime, login->nowTime);
+}
+
+TEST_F(DevServerTest, EveryStartUpPathAnswersItsRecord) {
+    // Fix the day so the sign-in page and the daily counters have a known today.
+    lang::Clock::SetNowMs(lang::Clock::FromLocal(lang::DateTime::Make(2026, 3, 2, 10, 0, 0)));
+    devserver::Account a = Rich();
+    a.clearCount = 15;
+    a.passTaken = {0};
+    a.signedDays = 2;
+    a.todayVideoCount = 4;
+    a.today = 20260301;  // yesterday: today's count starts again
+    a.isBind = true;
+    a.nickName = "小明";
+    a.avatarUrl = "http://a/b.png";
+    server.PutAccount("dev-2", a);
+    Player player(port, "dev-2");
+    auto login = player.Login();
+    ASSERT_TRUE(login && login->error == 0);
+    ASSERT_TRUE(login->userBindInfo);
+    EXPECT_EQ(login->userBindInfo->nickName, "小明");
+
+    const auto tasks = devserver::LoadTaskTable();
+    ASSERT_GE(tasks.size(), 2u);  // rows 0 and 1 reach pass targets 2 and 3 at level 5
+
+    struct Case {
+        std::string path;
+        std::string body;
+        std::function<void(const Json&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"plumodata/syncPLData", R"({"channelCode":3,"oaid":"o%2B1"})",
+         [&](const Json&) {
+             EXPECT_EQ(server.FindAccount("dev-2")->plData, R"({"channelCode":3,"oaid":"o%2B1"})");
+         }},
+        {"home", "{}", [](const Json& r) { EXPECT_EQ(r["uMoney"], 1234); }},
+        {"heartBeat", "{}",
+         [](const Json& r) {
+             EXPECT_EQ(r["uMoney"], 1234);
+             EXPECT_EQ(r["taskRedPoint"], true);  // row 1's pass reward waits
+         }},
+        {"task/getRewardState", "{}",
+         [&](const Json& r) {
+             auto reply = lang::json::FromJson<game::TaskRewardStateReceiveData>(r);
+             ASSERT_TRUE(reply);
+             ASSERT_EQ(reply->rewardState.size(), tasks.size());
+             const auto& row0 = reply->rewardState.at(0);
+             EXPECT_EQ(row0.PassState, 2);  // claimed
+             EXPECT_EQ(row0.PassCount, tasks[0].PassTarget);
+             EXPECT_EQ(reply->rewardState.at(1).PassState, 1);
+             EXPECT_EQ(row0.ClearCount, std::min(15, tasks[0].ClearTarget));
+             EXPECT_EQ(row0.ClearState, 15 >= tasks[0].ClearTarget ? 1 : 0);
+             EXPECT_EQ(reply->rewardState.rbegin()->second.PassState, 0);
+         }},
+        {"alipay/signHomePage", "{}",
+         [](const Json& r) {
+             EXPECT_EQ(r["showList"], Json::parse("[200,200,300,500,800,1000,8800]"));
+             EXPECT_EQ(r["drawHistroy"], Json::parse("[1,1,0,-1,-1,-1,-1]"));
+         }},
+        {"mainCashDrawPage", "{}",
+         [](const Json& r) {
+             EXPECT_EQ(r["uMoney"], 1234);
+             EXPECT_EQ(r["wxCoin"], 56);
+             EXPECT_EQ(r["drawMoney"], 30);
+             EXPECT_EQ(r["mCount"], 2);
+         }},
+        {"idiom/levelinfo", "{}",
+         [](const Json& r) {
+             EXPECT_EQ(r["level"], 5);
+             EXPECT_EQ(r["levelCount"], 4);
+         }},
+        {"adInfo", R"({"ecpm":30.0,"isPreLoad":false})",
+         [](const Json& r) {
+             EXPECT_DOUBLE_EQ(r["PlayerValue"].get<double>(), 30.0);
+             EXPECT_EQ(r["todayVideoCount"], 0);
+         }},
+        {"adInfo", R"({"ecpm":10.0,"isPreLoad":true})",
+         [](const Json& r) { EXPECT_DOUBLE_EQ(r["PlayerValue"].get<double>(), 20.0); }},
+        {"adInfo", R"({"ecpm":"lots"})", [](const Json& r) { EXPECT_EQ(r["error"], 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.body);
+        auto res = player.Call(c.path, c.body);
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200);
+        auto text = player.Open(res);
+        ASSERT_TRUE(text) << res->body;
+        auto tree = lang::json::Parse(*text);
+        ASSERT_TRUE(tree && tree->is_object()) << *text;
+        if (c.body.find("lots") == std::string::npos) {
+            EXPECT_EQ((*tree)["error"], 0);
+        }
+        c.check(*tree);
+    }
+    // Only shown ads earn: 30 eCPM is 0.03 yuan.
+    EXPECT_DOUBLE_EQ(server.FindAccount("dev-2")->videoRevenue, 0.03);
+}
+
+TEST_F(DevServerTest, AnUnknownPathAnswersNoData) {
+    Player player(port, "dev-3");
+    ASSERT_TRUE(player.Login());
+    auto res = player.Call("no/such/path");
+    auto reply = player.Reply<fw::BaseNetReceiveData>(res);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->error, -2);
+    EXPECT_EQ(server.RequestCount("no/such/path"), 1);
+}
+
+TEST_F(DevServerTest, CallsThatCannotBeReadAreRefused) {
+    Player stranger(port, "never-logged-in");
+    stranger.key = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    auto res = stranger.Call("home");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 401);
+
+    Player player(port, "dev-4");
+    ASSERT_TRUE(player.Login());
+    for (const std::string& target : std::vector<std::string>{
+             "home?parm=~~~&openId=dev-4&gameId=7", "home?openId=dev-4&gameId=7",
+             player.Target("home", "[1,2]", player.key), player.Target("home", "not json", player.key)}) {
+        res = player.Post(target);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << target;
+    }
+    EXPECT_EQ(server.RequestCount("home"), 5);
+    EXPECT_FALSE(server.LastRequest("home"));
+
+    // A GET is no call of the protocol.
+    httplib::Client client("127.0.0.1", port);
+    res = client.Get("/home");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 405);
+}
+
+TEST_F(DevServerTest, ALoginWithoutAUsableTokenIsRefused) {
+    for (const std::string query : {"token=bm90IGEga2V5&openId=dev-5", "token=&openId=dev-5",
+                                    "token=%25%25&openId=dev-5", "openId=dev-5"}) {
+        Player player(port, "dev-5");
+        auto res = player.Post("userLogin?" + query);
+        ASSERT_TRUE(res);
+        auto reply = lang::json::Read<game::UserLoginNetReceiveData>(res->body);
+        ASSERT_TRUE(reply) << res->body;
+        EXPECT_EQ(reply->error, 1) << query;
+        EXPECT_TRUE(reply->sk.empty());
+    }
+    EXPECT_FALSE(server.HasSession("dev-5"));
+    EXPECT_FALSE(server.FindAccount("dev-5"));
+}
+
+TEST_F(DevServerTest, ANewLoginRetiresTheOldKey) {
+    Player player(port, "dev-6");
+    ASSERT_TRUE(player.Login());
+    const std::string oldKey = player.key;
+    ASSERT_TRUE(player.Login());
+    ASSERT_NE(player.key, oldKey);
+
+    auto res = player.Post(player.Target("home", "{}", oldKey));
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+    auto home = player.Reply<game::HomeInfoReceiveData>(player.Call("home", "{}"));
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->error, 0);
+}
+
+TEST_F(DevServerTest, TwoAccountsAreKeptApart) {
+    devserver::Account a = Rich();
+    devserver::Account b;
+    b.redCoin = 7;
+    server.PutAccount("alice", a);
+    server.PutAccount("bob", b);
+    Player alice(port, "alice");
+    Player bob(port, "bob");
+    ASSERT_TRUE(alice.Login());
+    ASSERT_TRUE(bob.Login());
+    EXPECT_NE(alice.key, bob.key);
+
+    auto aliceHome = alice.Reply<game::HomeInfoReceiveData>(alice.Call("home", "{}"));
+    auto bobHome = bob.Reply<game::HomeInfoReceiveData>(bob.Call("home", "{}"));
+    ASSERT_TRUE(aliceHome && bobHome);
+    EXPECT_EQ(aliceHome->uMoney, 1234);
+    EXPECT_EQ(bobHome->uMoney, 7);
+
+    // Bob's key does not open Alice's account.
+    auto res = bob.Post(alice.Target("home", "{}", bob.key));
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+
+    auto aliceLevel = alice.Reply<game::LevelInfoNetReceiveData>(alice.Call("idiom/levelinfo", "{}"));
+    auto bobLevel = bob.Reply<game::LevelInfoNetReceiveData>(bob.Call("idiom/levelinfo", "{}"));
+    ASSERT_TRUE(aliceLevel && bobLevel);
+    EXPECT_EQ(aliceLevel->level, 5);
+    EXPECT_EQ(bobLevel->level, 1);
+}
+
+TEST_F(DevServerTest, PlayersOnManyThreadsAreServedTogether) {
+    game::RSACrypto::GenerateRSAKey();  // made once, before the threads share it
+    std::vector<std::thread> threads;
+    std::vector<int> good(6, 0);
+    for (int i = 0; i < 6; ++i) {
+        threads.emplace_back([&, i] {
+            Player player(port, "p" + std::to_string(i));
+            if (!player.Login()) return;
+            for (int n = 0; n < 5; ++n) {
+                auto home = player.Reply<game::HomeInfoReceiveData>(player.Call("home", "{}"));
+                if (home && home->error == 0) ++good[static_cast<std::size_t>(i)];
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (int count : good) EXPECT_EQ(count, 5);
+    EXPECT_EQ(server.RequestCount("home"), 30);
+    EXPECT_EQ(server.RequestCount("userLogin"), 6);
+}
+
+TEST_F(DevServerTest, FaultsAnswerInPlaceOfTheReply) {
+    Player player(port, "dev-7");
+    ASSERT_TRUE(player.Login());
+    using devserver::Fault;
+    using devserver::FaultKind;
+
+    struct Case {
+        const char* name;
+        Fault fault;
+        std::function<void(const httplib::Result&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"status", Fault::HttpStatus(503),
+         [](const httplib::Result& res) {
+             ASSERT_TRUE(res);
+             EXPECT_EQ(res->status, 503);
+             EXPECT_TRUE(res->body.empty());
+         }},
+        {"empty", Fault::Of(FaultKind::EmptyBody),
+         [](const httplib::Result& res) {
+             ASSERT_TRUE(res);
+             EXPECT_EQ(res->status, 200);
+             EXPECT_TRUE(res->body.empty());
+         }},
+        {"garbled", Fault::Of(FaultKind::GarbledBody),
+         [&](const httplib::Result& res) {
+             ASSERT_TRUE(res);
+             EXPECT_EQ(res->status, 200);
+             EXPECT_FALSE(res->body.empty());
+             EXPECT_FALSE(player.Open(res));
+             EXPECT_FALSE(lang::json::Parse(res->body));
+         }},
+        {"306", Fault::Of(FaultKind::Error306),
+         [&](const httplib::Result& res) {
+             auto reply = player.Reply<fw::BaseNetReceiveData>(res);
+             ASSERT_TRUE(reply);
+             EXPECT_EQ(reply->error, 306);
+         }},
+        {"not json", Fault::Of(FaultKind::NotJson),
+         [&](const httplib::Result& res) {
+             auto text = player.Open(res);
+             ASSERT_TRUE(text);
+             EXPECT_FALSE(text->empty());
+             EXPECT_FALSE(lang::json::Parse(*text));
+         }},
+        {"delay", Fault::Delayed(std::chrono::milliseconds(1500)),
+         [](const httplib::Result& res) { EXPECT_FALSE(res); }},
+    };
+    int sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.SetFault("home", c.fault);
+        const std::string body = std::string(R"({"case":")") + c.name + "\"}";
+        c.check(player.Post(player.Target("home", body, player.key), std::chrono::milliseconds(300)));
+        ++sent;
+        // Still counted and recorded: tests assert what the client sent even when the reply fails.
+        EXPECT_EQ(server.RequestCount("home"), sent);
+        EXPECT_EQ(server.LastRequest("home"), body);
+        // Other paths are not touched.
+        auto level = player.Reply<game::LevelInfoNetReceiveData>(player.Call("idiom/levelinfo", "{}"));
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->error, 0);
+    }
+
+    server.ClearFaults();
+    auto home = player.Reply<game::HomeInfoReceiveData>(player.Call("home", "{}"));
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->error, 0);
+}
+
+TEST_F(DevServerTest, AFaultCanAnswerOnlyTheNextFewRequests) {
+    Player player(port, "dev-8");
+    server.SetFault("userLogin", devserver::Fault::HttpStatus(500, 2));
+    EXPECT_FALSE(player.Login());
+    EXPECT_FALSE(player.Login());
+    auto login = player.Login();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->error, 0);
+    EXPECT_EQ(server.RequestCount("userLogin"), 3);
+
+    // A faulted login hands out no key.
+    server.SetFault("userLogin", devserver::Fault::Of(devserver::FaultKind::Error306, 1));
+    auto outdated = player.Login();
+    ASSERT_TRUE(outdated);
+    EXPECT_EQ(outdated->error, 306);
+    auto home = player.Reply<game::HomeInfoReceiveData>(player.Call("home", "{}"));
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->error, 0);
+}
+
+TEST_F(DevServerTest, StopWakesADelayedReplyAndTheServerStartsAgain) {
+    server.SetFault("userLogin", devserver::Fault::Delayed(std::chrono::seconds(60)));
+    bool answered = false;
+    std::thread waiting([&] {
+        Player player(port, "dev-9");
+        answered = static_cast<bool>(player.Post("userLogin?openId=dev-9", std::chrono::seconds(30)));
+    });
+    while (server.RequestCount("userLogin") == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    const auto stopAt = Clock::now();
+    server.Stop();
+    EXPECT_LT(Clock::now() - stopAt, std::chrono::seconds(2));
+    waiting.join();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(server.Running());
+    EXPECT_EQ(server.Port(), 0);
+    EXPECT_EQ(server.BaseUrl(), "");
+
+    // A stopped server starts again and keeps its accounts.
+    server.ClearFaults();
+    port = server.Start();
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(server.Start(), port);
+    EXPECT_EQ(server.BaseUrl(), "http://127.0.0.1:" + std::to_string(port) + "/");
+    Player player(port, "dev-9");
+    auto login = player.Login();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->error, 0);
+}
+
+TEST(DevServer, StartsQuickly) {
+    // The app and every end-to-end test start one; it must not cost a visible pause (some ms in
+    // practice; the bound leaves room for a loaded machine).
+    engine::Debug::SetSilent(true);
+    const auto startAt = Clock::now();
+    devserver::Server server;
+    ASSERT_GT(server.Start(), 0);
+    EXPECT_LT(Clock::now() - startAt, std::chrono::milliseconds(100));
+}
+
+TEST(DevServer, APortInUseIsReported) {
+    engine::Debug::SetSilent(true);
+    engine::LogCapture log;
+    devserver::Server first;
+    const int port = first.Start();
+    ASSERT_GT(port, 0);
+    devserver::Server second;
+    EXPECT_EQ(second.Start(port), 0);
+    EXPECT_FALSE(second.Running());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "DevServer::Start"));
+}
+
+}  // namespace

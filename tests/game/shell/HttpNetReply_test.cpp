@@ -1,0 +1,314 @@
+// What callers hear back from the game-server client: the status table, publishing before the
+// callback, the fatal conditions, the login's payload key, and the queue that outlives a throwing
+// observer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/android/ScriptedHost.h"
+#include "sdk/bridge/PlatformBridge.h"
+#include "sdk/bridge/PlatformBridgeForAndroid.h"
+#include "sdk/crypto/ICrypto.h"
+#include "sdk/crypto/RSACrypto.h"
+#include "sdk/facade/PL.h"
+#include "shell/net/INetManagerExtension.h"
+#include "shell/net/ReplyRecords.h"
+#include "shell/net/RequestRecords.h"
+#include "tests/game/shell/NetFixture.h"
+
+namespace {
+
+using namespace game;
+using nettest::NetTest;
+
+using HomeResult = fw::NetResult<HomeInfoReceiveData>;
+
+class ReplyTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        HttpNetSetting::SetSecretKey(nettest::kKey);
+    }
+    // One request of "home" under its own path, answered as given; the result once it is in.
+    std::optional<HomeResult> Ask(const std::string& path, nettest::TestServer::Answer answer,
+                                  bool encrypt = true) {
+        server.Reply(path, std::move(answer));
+        std::optional<HomeResult> result;
+        net->SendObjectReceiveAsync<HomeInfoReceiveData>(
+            path, nullptr, lang::Delegate<void(HomeResult)>([&](HomeResult r) { result = r; }), encrypt);
+        PumpUntil([&] { return result.has_value(); });
+        return result;
+    }
+};
+
+TEST_F(ReplyTest, StatusTable) {
+    struct Case {
+        std::string name;
+        nettest::TestServer::Answer answer;
+        int status;
+        bool record;
+        bool published;
+        std::string fatal;  // the message box text, if any
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"ok", {200, Scramble(R"({"error":0,"uMoney":5,"wxCoin":2})"), {}}, 200, true, true, "", ""},
+        {"anyCase",
+         {200, Scramble(R"({"ERROR":0,"UMONEY":7,"WxCoin":3,"extra":[1]})"), {}},
+         200,
+         true,
+         true,
+         "",
+         ""},
+        {"errorCode", {200, Scramble(R"({"error":12})"), {}}, 200, true, true, "", ""},
+        {"empty", {200, "", {}}, 204, false, false, "", "receive->empty数据为空"},
+        {"noData", {200, Scramble(R"({"error":-2})"), {}}, 204, true, false, "", ""},
+        {"outdated", {200, Scramble(R"({"error":306})"), {}}, 200, true, true, NetFatalTip::UpdateText, ""},
+        {"serverError",
+         {500, "oops", {}},
+         500,
+         false,
+         false,
+         "",
+         "serverError Send Message Failed , Status Code : InternalServerError"},
+        {"notFound",
+         {404, "", {}},
+         404,
+         false,
+         false,
+         "",
+         "notFound Send Message Failed , Status Code : NotFound"},
+        {"garbled",
+         {200, "this is not scrambled", {}},
+         417,
+         false,
+         false,
+         NetFatalTip::DisconnectText,
+         "garbled Net Error Message : "},
+        {"notJson", {200, Scramble("not json"), {}}, 417, false, false, "", "notJson Net Error Message : "},
+        {"jsonNull", {200, Scramble("null"), {}}, 417, false, false, "", "jsonNull Net Error Message : "},
+        {"array", {200, Scramble("[1,2]"), {}}, 417, false, false, "", "array Net Error Message : "},
+        {"wrongKind",
+         {200, Scramble(R"({"uMoney":{"a":1}})"), {}},
+         417,
+         false,
+         false,
+         "",
+         "wrongKind Net Error Message : "},
+    };
+    for (const Case& c : cases) {
+        fatalTips.clear();
+        auto result = Ask(c.name, c.answer);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(result->Status, c.status) << c.name;
+        EXPECT_EQ(result->Data != nullptr, c.record) << c.name;
+        auto published = data->GetObserverData<HomeInfoReceiveData>(c.name);
+        EXPECT_EQ(published != nullptr, c.published) << c.name;
+        if (c.published) {
+            EXPECT_EQ(published, result->Data) << c.name;
+        }
+        EXPECT_EQ(fatalTips, c.fatal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fatal})
+            << c.name;
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(world.log.Contains(c.logged)) << c.name;
+        }
+    }
+    EXPECT_EQ(data->GetObserverData<HomeInfoReceiveData>("anyCase")->uMoney, 7);
+    EXPECT_EQ(data->GetObserverData<HomeInfoReceiveData>("anyCase")->wxCoin, 3);
+    EXPECT_EQ(data->GetObserverData<HomeInfoReceiveData>("errorCode")->error, 12);
+}
+
+TEST_F(ReplyTest, TimeOutGives417WhileFramesKeepRunning) {
+    HttpNetSetting::Timeout = std::chrono::milliseconds(300);
+    fw::App::Terminate();  // the client takes its time-out when the module starts
+    fw::App::RegisterModule(std::make_unique<fw::DataManager>());
+    fw::App::RegisterModule(std::make_unique<HttpNetManager>());
+    fw::App::Initialize();
+    net = fw::App::Module<fw::INetManager>();
+
+    server.Reply("slow", {200, Scramble(R"({"error":0})"), std::chrono::milliseconds(1500)});
+    std::optional<HomeResult> result;
+    net->SendObjectReceiveAsync<HomeInfoReceiveData>(
+        "slow", nullptr, lang::Delegate<void(HomeResult)>([&](HomeResult r) { result = r; }));
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    PumpUntil([&] {
+        ++frames;
+        return result.has_value();
+    });
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->Status, 417);
+    EXPECT_EQ(result->Data, nullptr);
+    EXPECT_GT(frames, 50);  // the wait blocked no frame
+    EXPECT_LT(took, std::chrono::milliseconds(1400));
+    EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "slow Net Error Message : "));
+}
+
+TEST_F(ReplyTest, PlainReplyIsReadWithoutUnscrambling) {
+    auto result = Ask("plain", {200, R"({"error":0,"uMoney":9})", {}}, false);
+    ASSERT_TRUE(result && result->Data);
+    EXPECT_EQ(result->Status, 200);
+    EXPECT_EQ(result->Data->uMoney, 9);
+    EXPECT_TRUE(world.log.Contains(R"(receive->plain , DecryptMessage->{"error":0,"uMoney":9})"));
+}
+
+TEST_F(ReplyTest, PreProcessorAndObserversHearTheReplyBeforeTheCallback) {
+    std::vector<std::string> order;
+    data->SetPreProcessing<HomeInfoReceiveData>(
+        "home", fw::IDataManager::Observer<HomeInfoReceiveData>(
+                    [&](std::shared_ptr<HomeInfoReceiveData>) { order.push_back("pre"); }));
+    data->Subscribe<HomeInfoReceiveData>(
+        "home", fw::IDataManager::Observer<HomeInfoReceiveData>([&](std::shared_ptr<HomeInfoReceiveData> r) {
+            order.push_back("observer " + std::to_string(r->uMoney));
+        }));
+    server.Reply("home", {200, Scramble(R"({"error":0,"uMoney":3})"), {}});
+    net->SendObjectReceiveAsync<HomeInfoReceiveData>(
+        "home", nullptr, lang::Delegate<void(HomeResult)>([&](HomeResult r) {
+            order.push_back("callback " + std::to_string(r.Data->uMoney));
+        }));
+    PumpUntil([&] { return order.size() == 3; });
+    EXPECT_EQ(order, (std::vector<std::string>{"pre", "observer 3", "callback 3"}));
+}
+
+TEST_F(ReplyTest, ThrowingObserverStopsItsOwnCallbackButNotTheNextResult) {
+    data->Subscribe<HomeInfoReceiveData>(
+        "home", fw::IDataManager::Observer<HomeInfoReceiveData>([](std::shared_ptr<HomeInfoReceiveData>) {
+            throw std::runtime_error("observer broke");
+        }));
+    server.Reply("home", {200, Scramble(R"({"error":0})"), {}});
+    server.Reply("heartBeat", {200, Scramble(R"({"error":0,"uMoney":4})"), {}});
+    std::vector<std::string> heard;
+    // Both results reach the queue in this order and are run by the same update.
+    net->SendObjectReceiveAsync<HomeInfoReceiveData>(
+        "home", nullptr, lang::Delegate<void(HomeResult)>([&](HomeResult) { heard.push_back("home"); }));
+    engine::Worker::WaitIdle();
+    net->SendObjectReceiveAsync<HeartBeatReceiveData>(
+        "heartBeat", nullptr,
+        lang::Delegate<void(fw::NetResult<HeartBeatReceiveData>)>([&](fw::NetResult<HeartBeatReceiveData> r) {
+            heard.push_back("heartBeat " + std::to_string(r.Data->uMoney));
+        }));
+    engine::Worker::WaitIdle();
+    world.Step(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"heartBeat 4"});
+    EXPECT_TRUE(world.log.Has(engine::LogLevel::Error,
+                              "NetManager Action Error Message : observer broke , Track : "));
+}
+
+TEST_F(ReplyTest, RequestExtensionSucceedsOnlyOn200WithErrorZero) {
+    struct Case {
+        std::string path;
+        nettest::TestServer::Answer answer;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"task/getRewardState",
+         {200, Scramble(R"({"error":0,"rewardState":{"1":{"PassState":2}}})"), {}},
+         true},
+        {"noData", {200, Scramble(R"({"error":-2})"), {}}, false},
+        {"failed", {200, Scramble(R"({"error":5})"), {}}, false},
+        {"down", {503, "", {}}, false},
+    };
+    std::vector<std::optional<std::pair<bool, bool>>> heard(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        server.Reply(cases[i].path, cases[i].answer);
+        INetManagerExtension::Request<TaskRewardStateReceiveData>(
+            net, cases[i].path, nullptr,
+            lang::Delegate<void(bool, std::shared_ptr<TaskRewardStateReceiveData>)>(
+                [&heard, i](bool ok, std::shared_ptr<TaskRewardStateReceiveData> r) {
+                    heard[i] = std::make_pair(ok, r != nullptr);
+                }));
+    }
+    Settle();
+    Settle();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        ASSERT_TRUE(heard[i].has_value()) << cases[i].path;
+        EXPECT_EQ(heard[i]->first, cases[i].ok) << cases[i].path;
+        EXPECT_EQ(heard[i]->second, cases[i].ok) << cases[i].path;  // a reply only with success
+    }
+    EXPECT_EQ(
+        data->GetObserverData<TaskRewardStateReceiveData>("task/getRewardState")->rewardState.at(1).PassState,
+        2);
+}
+
+TEST_F(ReplyTest, LoginReplySetsThePayloadKeyBeforeTheCallbackAndNoKeyReachesTheLog) {
+    HttpNetSetting::CodeArray.reset();
+    auto pair = PL::Crypto()->GetRSAKey();
+    const std::string payloadKey = "QWERTYUIOPASDFGHJKLZXCVBNM0123456789#$";
+    const std::string sk = RSACrypto::RSAEncrypt(payloadKey, pair->XmlString).value();
+    server.Reply("userLogin", {200, R"({"error":0,"nowTime":1700000000000,"sk":")" + sk + R"("})", {}});
+
+    std::string keyInCallback;
+    RequestUserLoginData login{pair->PublicKey, "u1"};
+    net->SendObjectReceiveAsync<UserLoginNetReceiveData>(
+        MessageType::UserLogin, login,
+        lang::Delegate<void(fw::NetResult<UserLoginNetReceiveData>)>(
+            [&](fw::NetResult<UserLoginNetReceiveData>) { keyInCallback = HttpNetSetting::SecretKey(); }),
+        false);
+    PumpUntil([&] { return !keyInCallback.empty(); });
+    EXPECT_EQ(keyInCallback, payloadKey);
+
+    // The debug login path has the same observer; a failed login leaves the key alone.
+    server.Reply("userDebugLogin", {200, R"({"error":7,"sk":"garbage"})", {}});
+    bool answered = false;
+    net->SendObjectReceiveAsync<UserLoginNetReceiveData>(
+        "userDebugLogin", login,
+        lang::Delegate<void(fw::NetResult<UserLoginNetReceiveData>)>(
+            [&](fw::NetResult<UserLoginNetReceiveData>) { answered = true; }),
+        false);
+    PumpUntil([&] { return answered; });
+    EXPECT_EQ(HttpNetSetting::SecretKey(), payloadKey);
+
+    for (const auto& line : world.log.Lines()) {
+        EXPECT_EQ(line.text.find(payloadKey), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(pair->PrivateKey), std::string::npos);
+        EXPECT_EQ(line.text.find("<D>"), std::string::npos);
+    }
+    EXPECT_TRUE(world.log.Contains("send->userLogin, requestUrl->"));
+}
+
+TEST_F(ReplyTest, UndecryptableSkKeepsTheOldKey) {
+    server.Reply("userLogin", {200, R"({"error":0,"sk":"bm90IGZvciB0aGlzIGtleQ=="})", {}});
+    bool answered = false;
+    net->SendObjectReceiveAsync<UserLoginNetReceiveData>(
+        "userLogin", RequestUserLoginData{},
+        lang::Delegate<void(fw::NetResult<UserLoginNetReceiveData>)>(
+            [&](fw::NetResult<UserLoginNetReceiveData>) { answered = true; }),
+        false);
+    PumpUntil([&] { return answered; });
+    EXPECT_EQ(HttpNetSetting::SecretKey(), nettest::kKey);
+    EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "HttpNetManager::OnLoginReply->sk解密失败"));
+}
+
+TEST_F(ReplyTest, FatalReplyToastsAndWithoutAMessageBoxExitsThroughTheHost) {
+    android::ScriptedHost host{"NativeListenerSingleton", "OnNativeListener"};
+    android::SetHost(&host);
+    dynamic_cast<PlatformBridge*>(PL::PlatformBridge())
+        ->Install(std::make_unique<PlatformBridgeForAndroid>());
+    NetFatalTip::ShowTip = nullptr;
+
+    auto result = Ask("garbled", {200, "%%%", {}});
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->Status, 417);
+    ASSERT_EQ(host.Count("pl_jsbridge_showtoast"), 1);
+    EXPECT_EQ(host.Last("pl_jsbridge_showtoast")->args,
+              std::vector<std::string>{NetFatalTip::DisconnectText});
+    EXPECT_EQ(host.Count("pl_jsbridge_exitgame"), 1);
+
+    // With the message box in place, the exit waits for the player to close it.
+    std::function<void()> close;
+    NetFatalTip::ShowTip = [&](const std::string&, std::function<void()> onClose) { close = onClose; };
+    result = Ask("outdated", {200, Scramble(R"({"error":306})"), {}});
+    EXPECT_EQ(result->Status, 200);
+    EXPECT_EQ(host.Last("pl_jsbridge_showtoast")->args, std::vector<std::string>{NetFatalTip::UpdateText});
+    EXPECT_EQ(host.Count("pl_jsbridge_exitgame"), 1);
+    ASSERT_TRUE(close);
+    close();
+    EXPECT_EQ(host.Count("pl_jsbridge_exitgame"), 2);
+    android::SetHost(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// One player's account on the development game server, kept in memory by open id.
+//
+// House rules (where the game leaves the server's working open):
+//  - An account is made at the first login of an open id: level 1, no money, no diamonds, nothing
+//    withdrawable, one of each prop, no videos, no task progress, no sign-in day drawn, not bound to
+//    WeChat. Its creation time is the server clock at that login.
+//  - Every login hands out a fresh payload key; the previous key of that open id stops working.
+//  - Amounts are cents, diamonds are counts. The withdrawable sum is kept apart from red money.
+//  - Daily counters (today's videos) start again at the first request of a new local calendar day of
+//    the server (the process's time zone).
+//  - Tasks: row i of the game's TaskConfig table. The pass task of a row is reached once the levels
+//    passed (level - 1) reach its PassTarget, the clear task once the triples cleared reach its
+//    ClearTarget. A reached task waits (state 1) until claimed (state 2).
+//  - Sign-in: seven days, paid straight out, one draw per local day. The day after the last one drawn
+//    is open (0) unless a draw was made today; drawn days are 1, later days -1.
+//  - Every ad-impression report adds its eCPM to the account's average (the player value); a shown
+//    ad (not a preload) also adds a thousandth of it, in yuan, to the video revenue. The ROI is that
+//    revenue over the yuan withdrawn (0 while nothing was withdrawn).
+//  - The level request answers the account's level and, as its level count, the levels passed.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+struct Account {
+    std::int64_t createTime = 0;  // epoch ms
+    std::int64_t loginTime = 0;   // epoch ms of the last login
+    int level = 1;
+    int redCoin = 0;    // red money, cents
+    int wxCoin = 0;     // diamonds
+    int drawMoney = 0;  // withdrawable, cents
+    int drawSum = 0;    // withdrawn so far, cents
+    int drawCount = 0;  // withdrawals made
+
+    bool isBind = false;
+    std::string nickName;
+    std::string avatarUrl;
+
+    std::vector<int> props = {1, 1, 1};  // by prop index: move out, clear, shuffle
+
+    int videoCount = 0;       // rewarded videos watched, ever
+    int todayVideoCount = 0;  // of them today
+    int impressions = 0;      // ad impressions reported
+    double ecpmSum = 0;       // their eCPM, summed
+    double videoRevenue = 0;  // yuan
+
+    int clearCount = 0;        // triples cleared, ever
+    std::set<int> passTaken;   // task rows whose pass reward was claimed
+    std::set<int> clearTaken;  // task rows whose clear reward was claimed
+
+    int signedDays = 0;   // sign-in days drawn
+    int lastSignDay = 0;  // local day (yyyymmdd) of the last draw, 0 for none
+
+    int today = 0;  // local day (yyyymmdd) the daily counters belong to
+
+    std::string plData;  // the last host data the game sent, as JSON
+
+    double PlayerValue() const { return impressions > 0 ? ecpmSum / impressions : 0.0; }
+    double Roi() const { return drawSum > 0 ? videoRevenue / (drawSum / 100.0) : 0.0; }
+};
+
+}  // namespace devserver

@@ -1,0 +1,200 @@
+#include "tools/devserver/Routes.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "framework/util/BuiltinText.h"
+#include "lang/Clock.h"
+#include "platform/engine/Debug.h"
+#include "shell/net/MessageType.h"
+#include "shell/net/ReplyRecords.h"
+#include "shell/net/RequestRecords.h"
+
+namespace devserver {
+
+JSON_RECORD(TaskRow, PassTarget, PassDiamond, ClearTarget, ClearDiamond);
+
+namespace {
+
+using lang::json::Json;
+using lang::json::ToJson;
+
+// A request whose body does not read as the path's record.
+constexpr int kErrorRefused = 1;
+
+// Cents paid for sign-in days 1 to 7.
+constexpr std::array<int, 7> kSignPay = {200, 200, 300, 500, 800, 1000, 8800};
+
+// Task states: still open, reward waiting, reward taken.
+int TaskState(int progress, int target, bool taken) {
+    if (taken) return 2;
+    return progress >= target ? 1 : 0;
+}
+
+std::map<int, game::TaskRewardStateData> TaskStates(const Account& a, const std::vector<TaskRow>& tasks) {
+    std::map<int, game::TaskRewardStateData> states;
+    const int passed = std::max(0, a.level - 1);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const int row = static_cast<int>(i);
+        game::TaskRewardStateData s;
+        s.PassCount = std::min(passed, tasks[i].PassTarget);
+        s.ClearCount = std::min(a.clearCount, tasks[i].ClearTarget);
+        s.PassState = TaskState(passed, tasks[i].PassTarget, a.passTaken.contains(row));
+        s.ClearState = TaskState(a.clearCount, tasks[i].ClearTarget, a.clearTaken.contains(row));
+        states.emplace(row, s);
+    }
+    return states;
+}
+
+bool AnyTaskWaiting(const Account& a, const std::vector<TaskRow>& tasks) {
+    for (const auto& [row, s] : TaskStates(a, tasks))
+        if (s.PassState == 1 || s.ClearState == 1) return true;
+    return false;
+}
+
+Json Refused() {
+    fw::BaseNetReceiveData reply;
+    reply.error = kErrorRefused;
+    return ToJson(reply);
+}
+
+// ---- handlers, one per path
+
+Json Login(Call& c) {
+    const Account& a = c.account;
+    game::UserLoginNetReceiveData r;
+    r.nowTime = c.nowMs;
+    r.CreateTime = a.createTime;
+    r.drawSum = a.drawSum;
+    r.redCoin = a.redCoin;
+    r.wxCoin = a.wxCoin;
+    r.isBind = a.isBind;
+    if (a.isBind) r.userBindInfo = game::UserBindInfo{a.nickName, a.avatarUrl};
+    r.videoCount = a.videoCount;
+    r.roi = static_cast<float>(a.Roi());
+    r.playerValue = a.PlayerValue();
+    r.videoValue = a.videoRevenue;
+    r.idiomLevel = a.level;
+    r.sk = c.sealedKey;
+    return ToJson(r);
+}
+
+Json SyncPLData(Call& c) {
+    c.account.plData = lang::json::Dump(c.request);
+    return ToJson(fw::BaseNetReceiveData{});
+}
+
+Json Home(Call& c) {
+    game::HomeInfoReceiveData r;
+    r.uMoney = c.account.redCoin;
+    r.wxCoin = c.account.wxCoin;
+    r.videoCount = c.account.videoCount;
+    return ToJson(r);
+}
+
+Json AdInfo(Call& c) {
+    std::optional<game::RequestGameAdInfoData> report =
+        lang::json::FromJson<game::RequestGameAdInfoData>(c.request);
+    if (!report) return Refused();
+    Account& a = c.account;
+    const double ecpm = std::max(0.0, report->ecpm);
+    ++a.impressions;
+    a.ecpmSum += ecpm;
+    // A preloaded ad was only loaded; revenue comes from the ones shown.
+    if (!report->isPreLoad) a.videoRevenue += ecpm / 1000.0;
+    game::GameAdInfoNetReceiveData r;
+    r.PlayerValue = a.PlayerValue();
+    r.todayVideoCount = a.todayVideoCount;
+    r.roi = a.Roi();
+    return ToJson(r);
+}
+
+Json LevelInfo(Call& c) {
+    game::LevelInfoNetReceiveData r;
+    r.level = c.account.level;
+    r.levelCount = std::max(0, c.account.level - 1);
+    return ToJson(r);
+}
+
+Json HeartBeat(Call& c) {
+    game::HeartBeatReceiveData r;
+    r.uMoney = c.account.redCoin;
+    r.taskRedPoint = AnyTaskWaiting(c.account, c.tasks);
+    return ToJson(r);
+}
+
+Json MainCashPage(Call& c) {
+    game::MainCashInfoReceiveData r;
+    r.uMoney = c.account.redCoin;
+    r.wxCoin = c.account.wxCoin;
+    r.drawMoney = c.account.drawMoney;
+    r.mCount = c.account.drawCount;
+    return ToJson(r);
+}
+
+Json SignHomePage(Call& c) {
+    const Account& a = c.account;
+    game::SignHomePageReceiveData r;
+    r.showList.assign(kSignPay.begin(), kSignPay.end());
+    r.drawHistroy.assign(kSignPay.size(), -1);
+    const int drawn = std::clamp(a.signedDays, 0, static_cast<int>(kSignPay.size()));
+    std::fill_n(r.drawHistroy.begin(), drawn, 1);
+    if (drawn < static_cast<int>(kSignPay.size()) && a.lastSignDay != LocalDay(c.nowMs))
+        r.drawHistroy[static_cast<std::size_t>(drawn)] = 0;
+    return ToJson(r);
+}
+
+Json TaskRewardState(Call& c) {
+    game::TaskRewardStateReceiveData r;
+    r.rewardState = TaskStates(c.account, c.tasks);
+    return ToJson(r);
+}
+
+// The paths the server answers. The game's login path constant changes at run time, so the two
+// logins are written out.
+constexpr Route kRoutes[] = {
+    {"userLogin", true, &Login},
+    {game::MessageType::UserDebugLogin, true, &Login},
+    {game::MessageType::SyncPLData, false, &SyncPLData},
+    {game::MessageType::Home, false, &Home},
+    {game::MessageType::ReportAdInfo, false, &AdInfo},
+    {game::MessageType::LevelInfo, false, &LevelInfo},
+    {game::MessageType::HeartBeat, false, &HeartBeat},
+    {game::MessageType::MainCashInfo, false, &MainCashPage},
+    {game::MessageType::SignHomePage, false, &SignHomePage},
+    {game::MessageType::TaskRewardState, false, &TaskRewardState},
+};
+
+}  // namespace
+
+const Route* FindRoute(std::string_view path) {
+    for (const Route& route : kRoutes)
+        if (route.path == path) return &route;
+    return nullptr;
+}
+
+std::vector<TaskRow> LoadTaskTable() {
+    std::optional<std::string> text = fw::BuiltinText::ReadFromFolder("Config/TaskConfig");
+    std::optional<std::vector<TaskRow>> rows =
+        text ? lang::json::Read<std::vector<TaskRow>>(*text) : std::nullopt;
+    if (!rows) {
+        engine::Debug::LogWarning("DevServer::LoadTaskTable->TaskConfig读取失败,没有任务");
+        return {};
+    }
+    return *rows;
+}
+
+int LocalDay(std::int64_t epochMs) {
+    lang::DateTime d = lang::Clock::ToLocal(epochMs);
+    return d.year * 10000 + d.month * 100 + d.day;
+}
+
+void RollDay(Account& account, std::int64_t nowMs) {
+    const int day = LocalDay(nowMs);
+    if (account.today == day) return;
+    account.today = day;
+    account.todayVideoCount = 0;
+}
+
+}  // namespace devserver
