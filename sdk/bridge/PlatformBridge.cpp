@@ -4,8 +4,26 @@
 #include <utility>
 
 #include "framework/core/LogUtil.h"
+#include "sdk/bridge/PlatformBridgeForAndroid.h"
+#include "sdk/bridge/PlatformBridgeForAndroidNoAD.h"
 
 namespace game {
+
+// The headless engine is never the editor: the game always speaks to a host, the phone's or the
+// simulated one.
+void PlatformBridge::init(PL::CompleteDelegate complete) {
+    auto bridge = std::make_unique<PlatformBridgeForAndroid>();
+    PlatformBridgeForAndroid* android = bridge.get();
+    Install(std::move(bridge));
+    android->init(std::move(complete));
+}
+
+void PlatformBridge::transToNoAd() {
+    auto bridge = std::make_unique<PlatformBridgeForAndroidNoAD>();
+    PlatformBridgeForAndroidNoAD* noAd = bridge.get();
+    Install(std::move(bridge));
+    noAd->init(nullptr);
+}
 
 void PlatformBridge::Install(std::unique_ptr<IPlatformBridge> bridge) {
     if (platform) retired.push_back(std::move(platform));

@@ -12,6 +12,9 @@
 
 namespace game {
 
+// The host methods, reply names and log words of one ad kind.
+struct AdKindNames;
+
 class PlatformBridgeForAndroid : public IPlatformBridge {
 public:
     static constexpr std::string_view TAG = "PlatformBridgeForAndroid";
@@ -19,7 +22,8 @@ public:
 
     PlatformBridgeForAndroid();
 
-    // The start-up handshake.
+    // The start-up handshake: the host's start-up data goes to complete, then the remote configuration
+    // is asked for.
     void init(PL::CompleteDelegate complete);
 
     std::optional<PackageInfo> GetPackInfo(const std::string& packageName) override;
@@ -90,6 +94,9 @@ protected:
     // The common refusal of a null or empty required argument.
     void Refuse() const;
     static NativeListener* Listener();
+    // The handshake of this bridge; the bridge without ads leaves the splash impressions to the one it
+    // replaced, and starts without a completion.
+    void Handshake(PL::CompleteDelegate complete, bool splashImpressions);
 
     std::string tag_;
     android::JavaClass bridgeAJC;
@@ -97,6 +104,19 @@ protected:
     std::map<std::string, bool> bannerShowingObj;
 
 private:
+    template <class Info>
+    NativeListener::NativeCallBack LoadHandler(const AdKindNames& kind, std::shared_ptr<Info> info);
+    template <class Info>
+    void LoadAd(const AdKindNames& kind, std::string_view operation, std::shared_ptr<Info> info);
+    template <class Info>
+    NativeListener::NativeCallBack ShowHandler(const AdKindNames& kind, std::shared_ptr<Info> info);
+    template <class Info, class Wire>
+    void ShowAd(const AdKindNames& kind, std::string_view logPrefix, std::shared_ptr<Info> info,
+                bool withLoadHandler, const Wire& wire);
+    std::optional<std::vector<AdPlayInfo>> LoadedInfo(const char* method, std::string_view operation);
+    // Impressions of splash ads, which have no request.
+    void OnSplashAdInfo(const std::string& param);
+
     // Shared by every download request, so a repeated download replaces them with equal handlers.
     void OnDownloadFail(const std::string& param);
     void OnDownloadProgress(const std::string& param);

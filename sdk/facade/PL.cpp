@@ -3,6 +3,7 @@
 #include "sdk/bridge/PlatformBridge.h"
 #include "sdk/config/PLConfig.h"
 #include "sdk/crypto/Crypto.h"
+#include "sdk/rule/PLRule.h"
 #include "sdk/user/UserAccount.h"
 
 namespace game {
@@ -15,6 +16,7 @@ struct Services {
     game::Crypto* crypto = nullptr;
     game::PLConfig* plconfig = nullptr;
     game::UserAccount* account = nullptr;
+    game::PLRule* rule = nullptr;
     std::shared_ptr<PLGlobalData> globalData;
 };
 
@@ -22,7 +24,29 @@ Services& services() {
     static Services s;
     return s;
 }
+
+// The channel whose build shows no ads.
+constexpr int kNoAdChannel = 70;
+
+// The SDK's part of the handshake's completion, before the game's own.
+void Complete(std::shared_ptr<PLGlobalData> globalData, const PL::CompleteDelegate& complete) {
+    if (!globalData) return;
+    PL::SetGlobalData(std::move(globalData));
+    std::shared_ptr<PLGlobalData> stored = PL::GlobalData();
+    if (auto* config = dynamic_cast<game::PLConfig*>(PL::PLConfig())) config->setGameId(stored->gameid);
+    if (auto* rule = dynamic_cast<game::PLRule*>(PL::Rule())) rule->init();
+    if (auto* account = dynamic_cast<game::UserAccount*>(PL::Account())) account->init();
+    if (stored->apkChannelCode == kNoAdChannel) {
+        if (auto* facade = dynamic_cast<game::PlatformBridge*>(PL::PlatformBridge())) facade->transToNoAd();
+    }
+    complete.Invoke(PL::GlobalData());
+}
 }  // namespace
+
+void PL::Init(CompleteDelegate complete) {
+    auto* facade = dynamic_cast<game::PlatformBridge*>(PlatformBridge());
+    facade->init([complete](std::shared_ptr<PLGlobalData> globalData) { Complete(std::move(globalData), complete); });
+}
 
 IPlatformBridge* PL::PlatformBridge() {
     auto& s = services();
@@ -52,6 +76,12 @@ IAccount* PL::Account() {
     auto& s = services();
     if (!s.account) s.account = new game::UserAccount();
     return s.account;
+}
+
+IRule* PL::Rule() {
+    auto& s = services();
+    if (!s.rule) s.rule = new game::PLRule();
+    return s.rule;
 }
 
 void PL::reportEvent(const std::string& eventName, const std::string& eventProp) {

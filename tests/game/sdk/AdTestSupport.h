@@ -1,0 +1,147 @@
+#pragma once
+// Helpers of the ad tests: a network module that keeps what it is asked to send and answers when the
+// test says so, a data module in memory, and a fixture with the phone's bridge in the facade against a
+// scripted host.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/App.h"
+#include "framework/data/IDataManager.h"
+#include "framework/net/INetManager.h"
+#include "lang/Json.h"
+#include "platform/android/ScriptedHost.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "sdk/bridge/PlatformBridge.h"
+#include "sdk/bridge/PlatformBridgeForAndroid.h"
+#include "sdk/facade/PL.h"
+#include "sdk/listener/NativeListener.h"
+#include "sdk/user/UserAccount.h"
+#include "shell/net/HttpNetSetting.h"
+#include "tests/game/sdk/SdkTestSupport.h"
+#include "tests/support/World.h"
+
+namespace adtest {
+
+// An ad request of one slot.
+template <class Info>
+std::shared_ptr<Info> Request(std::string code) {
+    auto info = std::make_shared<Info>();
+    info->Code = std::move(code);
+    return info;
+}
+
+class RecordingNet : public fw::INetManager {
+public:
+    struct Sent {
+        std::string path;
+        lang::json::Json body;
+        bool encrypted = false;
+        std::shared_ptr<fw::INetReplyHandler> reply;
+    };
+
+    std::string Name() const override { return "HttpNetManager"; }
+    int Priority() const override { return 4; }
+    void Initialize() override {}
+    void Update(float) override {}
+    void Terminate() override {}
+    bool Connected() override { return false; }
+    void ConnectAsync() override {}
+    void SendMessage(const std::string&, const std::string&, MessageCallback, const std::string&,
+                     const std::string&) override {}
+    void SendObject(const std::string& msgType, BodyWriter body, StatusCallback, bool isEncrypt) override {
+        sent.push_back(Sent{msgType, body(), isEncrypt, nullptr});
+    }
+    void SendObjectReceive(const std::string& msgType, BodyWriter body,
+                           std::shared_ptr<fw::INetReplyHandler> reply, bool isEncrypt) override {
+        sent.push_back(Sent{msgType, body(), isEncrypt, std::move(reply)});
+    }
+
+    // Hands the request at index a reply, as the module's update would.
+    void Answer(std::size_t index, int status, const std::string& replyJson) {
+        ASSERT_LT(index, sent.size());
+        auto& reply = sent[index].reply;
+        ASSERT_NE(reply, nullptr);
+        std::string error;
+        if (!reply->Parse(replyJson, error)) reply->DropRecord();
+        reply->Deliver(status);
+    }
+
+    std::vector<Sent> sent;
+};
+
+// Drives the App each frame, as the launcher does, so timers and the event queue run on engine time.
+class AppTicker : public engine::Component {
+protected:
+    void Update() override { fw::App::Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()); }
+};
+
+// Runtime data in memory only, for the account mirror.
+class MemoryData : public fw::IDataManager {
+public:
+    std::string Name() const override { return "DataManager"; }
+    int Priority() const override { return 3; }
+    void Initialize() override {}
+    void Update(float) override {}
+    void Terminate() override {}
+
+protected:
+    RemoteDataMap& RemoteDataDic() override { return remote; }
+    LocalDataMap& LocalDataDic() override { return local; }
+    PreProcessorMap& DataPreProcessorDic() override { return processors; }
+    RuntimeDataMap& RuntimeDataDic() override { return runtime; }
+
+private:
+    RemoteDataMap remote;
+    LocalDataMap local;
+    PreProcessorMap processors;
+    RuntimeDataMap runtime;
+};
+
+// The phone's bridge in the facade, a scripted host, the event bus, a recording network module and an
+// account set up as at start-up.
+class AdFixture : public testing::Test {
+protected:
+    AdFixture() {
+        sdktest::Bus();
+        auto recording = std::make_unique<RecordingNet>();
+        net = recording.get();
+        fw::App::RegisterModule(std::move(recording));
+        android::SetHost(&host);
+        game::NativeListener::Instance();
+        auto bridge = std::make_unique<game::PlatformBridgeForAndroid>();
+        android = bridge.get();
+        Facade()->Install(std::move(bridge));
+        dynamic_cast<game::UserAccount*>(game::PL::Account())->init();
+    }
+
+    static game::NativeListener* NativeListener() { return game::NativeListener::Instance(); }
+    static game::PlatformBridge* Facade() {
+        return dynamic_cast<game::PlatformBridge*>(game::PL::PlatformBridge());
+    }
+
+    // A host message, delivered at the next frame, and the events it queued.
+    void HostSends(const std::string& text) {
+        host.Send(text);
+        world.Step(1);
+        sdktest::Drain();
+    }
+
+    // The one argument of each call of method, in order.
+    std::vector<std::string> ArgsOf(const std::string& method) const {
+        std::vector<std::string> args;
+        for (const android::Call& call : host.CallsOf(method))
+            args.push_back(call.args.empty() ? "" : call.args[0]);
+        return args;
+    }
+
+    testsupport::World world;
+    android::ScriptedHost host{"NativeListenerSingleton", "OnNativeListener"};
+    RecordingNet* net = nullptr;
+    game::PlatformBridgeForAndroid* android = nullptr;
+};
+
+}  // namespace adtest
