@@ -2,6 +2,7 @@
 // transport on a worker, unscrambling, parsing and the callback queue.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "framework/pool/ObjectPoolManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/MainThread.h"
 #include "sdk/crypto/ICrypto.h"
 #include "sdk/facade/PL.h"
 #include "shell/net/HttpNetManager.h"
@@ -28,6 +30,14 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Main-thread time spent on the client's side of the round trips.
+struct MainThreadCost {
+    Clock::duration send{};   // building, scrambling and handing the request to a worker
+    Clock::duration reply{};  // the frame that unscrambles, parses, publishes and calls back
+};
+
 // One frame of the app: posted results, then the modules' update with the network queue.
 void Frame() {
     engine::Engine::Step(1);
@@ -35,14 +45,20 @@ void Frame() {
 }
 
 template <class R, class T>
-int RoundTrip(fw::INetManager* net, const std::string& path, T request, bool encrypt) {
+int RoundTrip(fw::INetManager* net, const std::string& path, T request, bool encrypt,
+              MainThreadCost* cost = nullptr) {
     std::optional<int> status;
+    auto start = Clock::now();
     net->SendObjectReceiveAsync<R>(
         path, std::move(request),
         lang::Delegate<void(fw::NetResult<R>)>([&](fw::NetResult<R> r) { status = r.Status; }), encrypt);
+    if (cost) cost->send += Clock::now() - start;
     while (!status) {
+        bool replyWaiting = engine::MainThread::PendingCount() > 0;
+        start = Clock::now();
         Frame();
-        std::this_thread::yield();
+        if (cost && replyWaiting) cost->reply += Clock::now() - start;
+        if (!status) std::this_thread::yield();
     }
     return *status;
 }
@@ -68,15 +84,20 @@ void BM_HeartBeat1000(benchmark::State& state) {
         state.SkipWithError("login failed");
     }
     int failures = 0;
+    MainThreadCost cost;
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            if (RoundTrip<game::HeartBeatReceiveData>(net, game::MessageType::HeartBeat, nullptr, true) !=
-                200)
+            if (RoundTrip<game::HeartBeatReceiveData>(net, game::MessageType::HeartBeat, nullptr, true,
+                                                      &cost) != 200)
                 ++failures;
         }
     }
     if (failures > 0) state.SkipWithError("a heartbeat failed");
     state.SetItemsProcessed(state.iterations() * 1000);
+    const double requests = static_cast<double>(state.iterations()) * 1000;
+    auto micros = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / requests; };
+    state.counters["main_send_us"] = micros(cost.send);
+    state.counters["main_reply_us"] = micros(cost.reply);
 
     fw::App::Terminate();
     server.Stop();
