@@ -82,15 +82,21 @@ public:
         call_ = std::make_shared<const std::function<R(A...)>>(std::forward<F>(functor));
     }
 
-    R operator()(A... args) const { return (*call_)(std::forward<A>(args)...); }
+    // The call holds its own reference, so a callback that replaces the delegate it was called
+    // through keeps running on a live closure.
+    R operator()(A... args) const {
+        auto keep = call_;
+        return (*keep)(std::forward<A>(args)...);
+    }
 
     // Calls when set; a default result otherwise.
     R Invoke(A... args) const {
-        if (!call_) {
+        auto keep = call_;
+        if (!keep) {
             if constexpr (std::is_void_v<R>) return;
             else return R{};
         }
-        return (*call_)(std::forward<A>(args)...);
+        return (*keep)(std::forward<A>(args)...);
     }
 
     explicit operator bool() const { return static_cast<bool>(call_); }

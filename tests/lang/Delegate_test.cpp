@@ -116,3 +116,20 @@ TEST(TypeName, SimpleNameWithoutNamespaceOrArguments) {
     EXPECT_EQ(lang::TypeName<int>(), "int");
     static_assert(lang::TypeName<outer::inner::Plain>() == "Plain");
 }
+
+TEST(Delegate, CallbackReplacingItsOwnDelegateKeepsRunning) {
+    lang::Action slot;
+    std::string payload(64, 'y'), seen;
+    slot = lang::Action([&, payload] {
+        slot = lang::Action([] {});  // frees the first closure unless the call holds it
+        seen = payload;
+    });
+    slot();
+    EXPECT_EQ(seen, payload);
+    slot = lang::Action([&, payload] {
+        slot = nullptr;
+        seen = payload + "!";
+    });
+    slot.Invoke();
+    EXPECT_EQ(seen, payload + "!");
+}

@@ -1,0 +1,66 @@
+#include "rewards/signin/SignInMediator.h"
+
+#include <algorithm>
+
+#include "framework/core/App.h"
+#include "framework/net/INetManager.h"
+#include "rewards/alipay/AlipayMgr.h"
+#include "shell/data/GameLocalData.h"
+#include "shell/data/GameRemoteData.h"
+#include "shell/game/GameMgr.h"
+#include "shell/net/MessageType.h"
+#include "shell/net/ReplyRecords.h"
+
+namespace game {
+
+void SignInMediator::Init() {
+    if (auto* data = fw::App::Module<fw::IDataManager>()) {
+        data->Subscribe<EndVideoNetReceiveData>(
+            MessageType::EndVideo,
+            fw::IDataManager::Observer<EndVideoNetReceiveData>(this, &SignInMediator::OnEndVideoReceive));
+        data->SetPreProcessing<SignHomePageReceiveData>(
+            MessageType::SignHomePage, fw::IDataManager::Observer<SignHomePageReceiveData>(
+                                           this, &SignInMediator::OnPreSignHomePageReceiveData));
+    } else {
+        fw::LogUtil::LogError("SignInMediator::Init->没有数据模块");
+    }
+    RequestSignInHomeData(nullptr);
+}
+
+void SignInMediator::RequestSignInHomeData(HomeCallback callback) {
+    auto* net = fw::App::Module<fw::INetManager>();
+    if (!net) {
+        fw::LogUtil::LogError("SignInMediator::RequestSignInHomeData->没有网络模块");
+        callback.Invoke(false, nullptr);
+        return;
+    }
+    lang::Delegate<void(fw::NetResult<SignHomePageReceiveData>)> onReply;
+    if (callback) {
+        onReply = [callback](fw::NetResult<SignHomePageReceiveData> result) {
+            const bool ok = result.Status == 200 && result.Data && result.Data->error == 0;
+            callback.Invoke(ok, result.Data);
+        };
+    }
+    net->SendObjectReceiveAsync<SignHomePageReceiveData>(MessageType::SignHomePage, nullptr, onReply);
+}
+
+void SignInMediator::OnPreSignHomePageReceiveData(std::shared_ptr<SignHomePageReceiveData> data) {
+    if (!data || data->error != 0) return;
+    ShowList = data->showList;
+    DrawHistroy = data->drawHistroy;
+}
+
+bool SignInMediator::CheckCanSign() const {
+    GameMgr* mgr = GameMgr::Instance();
+    if (mgr->RemoteData()->level < 2) return false;
+    if (!AlipayMgr::Instance()->CheckAlipayVKSOpen()) return false;
+    if (mgr->Data()->TodaySignShowed) return false;
+    return std::find(DrawHistroy.begin(), DrawHistroy.end(), 0) != DrawHistroy.end();
+}
+
+bool SignInMediator::CheckIsSignAll() const {
+    if (!AlipayMgr::Instance()->CheckAlipayVKSOpen()) return true;
+    return std::all_of(DrawHistroy.begin(), DrawHistroy.end(), [](int state) { return state >= 1; });
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// Registers the view classes of package Setting with the object factory, so that objects made from its
+// items afterwards are built as their views.
+
+namespace game::ui {
+
+class SettingBinder {
+public:
+    static void BindAll();
+};
+
+}  // namespace game::ui
