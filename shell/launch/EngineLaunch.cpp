@@ -1,0 +1,62 @@
+#include "shell/launch/EngineLaunch.h"
+
+#include "framework/core/App.h"
+#include "framework/fsm/IProcessManager.h"
+#include "platform/engine/Time.h"
+#include "shell/launch/DefaultBootstrap.h"
+#include "shell/launch/LaunchProcess.h"
+
+namespace game {
+
+std::vector<fw::IBootstrap*> EngineLaunch::GetBootstraps() {
+    std::vector<fw::IBootstrap*> list;
+    for (const auto& bootstrap : bootstraps)
+        if (EngineBootstrap* live = bootstrap.Get()) list.push_back(live);
+    return list;
+}
+
+void EngineLaunch::OnInitializeComplete() {
+    if (auto* processes = fw::App::Module<fw::IProcessManager>()) processes->ChangeProcess<LaunchProcess>();
+}
+
+void EngineLaunch::Awake() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
+
+void EngineLaunch::Start() { Initialize(); }
+
+void EngineLaunch::Initialize() {
+    std::vector<fw::IBootstrap*> list = GetBootstraps();
+    // Hooked before Initialize, so the launch process starts inside it.
+    fw::App::OnAppInitializeCompleted.Add(lang::Action(this, &EngineLaunch::OnInitializeComplete));
+    fw::App::Bootstrap(list);
+    fw::App::Initialize();
+}
+
+void EngineLaunch::Update() { fw::App::Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()); }
+
+// Inside a fixed step the engine's deltas are the fixed step's.
+void EngineLaunch::FixedUpdate() {
+    fw::App::FixedUpdate(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+}
+
+void EngineLaunch::LateUpdate() {
+    fw::App::LateUpdate(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+}
+
+void EngineLaunch::OnApplicationQuit() { fw::App::Terminate(); }
+
+void EngineLaunch::OnApplicationPause(bool paused) { fw::App::Pause(paused); }
+
+// The launcher lives for the run; should its object still go (engine shutdown), App must not call it.
+void EngineLaunch::OnDestroy() {
+    fw::App::OnAppInitializeCompleted.Remove(lang::Action(this, &EngineLaunch::OnInitializeComplete));
+}
+
+EngineLaunch* CreateStartScene() {
+    engine::GameObject* root = engine::GameObject::Create("EngineLaunch");
+    auto* bootstrap = root->AddComponent<DefaultBootstrap>();
+    auto* launch = root->AddComponent<EngineLaunch>();
+    launch->bootstraps.emplace_back(bootstrap);
+    return launch;
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// Start-up cost: the whole game from the start scene to the lobby on a virtual clock against the
+// in-process development server, as `pickthree --fast` runs it; the peak memory there; and the
+// main-thread cost of one lobby frame. The game's statics start once per process, so the boot is
+// measured once per run (run the binary several times for a median).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "tests/support/GameBoot.h"
+#include "tests/support/World.h"
+
+namespace {
+
+struct Booted {
+    std::unique_ptr<testsupport::World> world;
+    std::unique_ptr<testsupport::GameBoot> game;
+    double bootSeconds = 0;
+    long peakKb = 0;
+    bool inLobby = false;
+};
+
+long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Frames as the app runs them with --fast: no waiting for the network between frames.
+// Kept until the process ends; only the server is stopped at exit, so its threads are gone before
+// the statics they use.
+Booted& Game() {
+    static Booted* booted = [] {
+        engine::Debug::SetSilent(true);
+        Booted b;
+        const auto start = std::chrono::steady_clock::now();
+        b.world = std::make_unique<testsupport::World>();
+        b.game = std::make_unique<testsupport::GameBoot>(*b.world);
+        b.game->Start();
+        for (int frame = 0; frame < 200000 && !b.inLobby; ++frame) {
+            engine::Engine::Step(1);
+            b.inLobby = b.game->MainState() == "MainLobbyState";
+        }
+        b.bootSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        b.peakKb = PeakKb();
+        return new Booted(std::move(b));
+    }();
+    static const bool stopAtExit = [] { return std::atexit([] { Game().game->server.Stop(); }) == 0; }();
+    (void)stopAtExit;
+    return *booted;
+}
+
+void BM_BootToLobby(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Game().inLobby);
+    if (!Game().inLobby) state.SkipWithError("the game did not reach the lobby");
+    state.counters["boot_ms"] = Game().bootSeconds * 1000.0;
+    state.counters["VmHWM_kB"] = static_cast<double>(Game().peakKb);
+}
+BENCHMARK(BM_BootToLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One frame of the running lobby: heartbeats, timers and the per-frame work of every module.
+void BM_LobbyFrame(benchmark::State& state) {
+    if (!Game().inLobby) {
+        state.SkipWithError("the game did not reach the lobby");
+        return;
+    }
+    for (auto _ : state) engine::Engine::Step(1);
+}
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
