@@ -57,6 +57,11 @@ void WinFlyReward::OnShow() {
         Close();
         return;
     }
+    // Nothing to fly would leave the window open and its callback waiting for ever.
+    if (data->AddMoney <= 0 && data->AddWXCoin <= 0) {
+        Close();
+        return;
+    }
     RefreshUI(*data);
     UpdateIcon();
 

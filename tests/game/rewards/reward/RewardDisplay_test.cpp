@@ -94,6 +94,15 @@ TEST_F(Flight, WithoutItsDataTheFlightClosesAtOnceAndCallsNothing) {
     EXPECT_FALSE(manager->IsOpen<WinFlyReward>());
 }
 
+TEST_F(Flight, NothingToFlyClosesAtOnceAndCallsBack) {
+    int callbacks = 0;
+    manager->Show<WinFlyReward>(Fly(0, 100, -2, 10, callbacks), -1, fw::UILayer::Top);
+    world.RunFor(0.5);
+    ASSERT_NE(manager->GetUI<WinFlyReward>(), nullptr);
+    EXPECT_FALSE(manager->IsOpen<WinFlyReward>());
+    EXPECT_EQ(callbacks, 1);
+}
+
 TEST_F(Flight, MoneyFliesToTheCashWidgetThenCountsUpAndTheCloseRunsTheCallback) {
     GameMgr::Instance()->RemoteData()->SetWxCoin(12);
     int callbacks = 0;
