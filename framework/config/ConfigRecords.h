@@ -44,48 +44,36 @@ public:
     virtual const std::vector<BlockData>& BlockDataArray() const = 0;
 };
 
-// The two layout tables share their shape. Their members are properties, so the field list is written
-// out by hand: it maps the JSON names onto the stored values behind the accessors.
-class MapDataNormal : public BaseMapData {
+// The shape both layout tables share. Its members are properties, so the field list is written out by
+// hand: it maps the JSON names onto the stored values behind the accessors.
+class MapLayout : public BaseMapData {
 public:
     int TypeCount() const override { return typeCount_; }
     void SetTypeCount(int value) { typeCount_ = value; }
     const std::vector<BlockData>& BlockDataArray() const override { return blockDataArray_; }
     void SetBlockDataArray(std::vector<BlockData> value) { blockDataArray_ = std::move(value); }
 
-private:
     template <class V>
-    friend void LangJsonFields(::lang::json::RecordTag<MapDataNormal>, V& visit);
+    static void VisitFields(V& visit) {
+        visit("TypeCount", &MapLayout::typeCount_);
+        visit("BlockDataArray", &MapLayout::blockDataArray_);
+    }
 
+private:
     int typeCount_ = 0;
     std::vector<BlockData> blockDataArray_;
 };
+
+class MapDataNormal : public MapLayout {};
+class MapDataHigh : public MapLayout {};
 
 template <class V>
 void LangJsonFields(::lang::json::RecordTag<MapDataNormal>, V& visit) {
-    visit("TypeCount", &MapDataNormal::typeCount_);
-    visit("BlockDataArray", &MapDataNormal::blockDataArray_);
+    MapLayout::VisitFields(visit);
 }
-
-class MapDataHigh : public BaseMapData {
-public:
-    int TypeCount() const override { return typeCount_; }
-    void SetTypeCount(int value) { typeCount_ = value; }
-    const std::vector<BlockData>& BlockDataArray() const override { return blockDataArray_; }
-    void SetBlockDataArray(std::vector<BlockData> value) { blockDataArray_ = std::move(value); }
-
-private:
-    template <class V>
-    friend void LangJsonFields(::lang::json::RecordTag<MapDataHigh>, V& visit);
-
-    int typeCount_ = 0;
-    std::vector<BlockData> blockDataArray_;
-};
-
 template <class V>
 void LangJsonFields(::lang::json::RecordTag<MapDataHigh>, V& visit) {
-    visit("TypeCount", &MapDataHigh::typeCount_);
-    visit("BlockDataArray", &MapDataHigh::blockDataArray_);
+    MapLayout::VisitFields(visit);
 }
 
 // Task rows of the task window.
