@@ -2,24 +2,19 @@
 
 #include <map>
 
-#include "views/A_Common/A_CommonBinder.h"
-#include "views/GameScene/GameSceneBinder.h"
-#include "views/Setting/SettingBinder.h"
-#include "views/Tips/TipsBinder.h"
-#include "views/loading/loadingBinder.h"
-
 namespace game::ui {
 
 namespace {
 
-// Listed here rather than registered from each binder's own file: a static library drops object
-// files that nothing refers to, and a binder that registered itself from one would go missing.
+// Filled from a generated list rather than registered from each binder's own file: a static library
+// drops object files that nothing refers to, and a binder that registered itself from one would go
+// missing.
 std::map<std::string, BinderRegistry::BindAllFn, std::less<>>& Table() {
-    static std::map<std::string, BinderRegistry::BindAllFn, std::less<>> table = {
-        {"A_Common", &A_CommonBinder::BindAll},   {"loading", &loadingBinder::BindAll},
-        {"Setting", &SettingBinder::BindAll},     {"Tips", &TipsBinder::BindAll},
-        {"GameScene", &GameSceneBinder::BindAll},
-    };
+    static std::map<std::string, BinderRegistry::BindAllFn, std::less<>> table = [] {
+        std::map<std::string, BinderRegistry::BindAllFn, std::less<>> binders;
+        for (auto& [name, bindAll] : detail::GeneratedBinders()) binders[name] = bindAll;
+        return binders;
+    }();
     return table;
 }
 

@@ -4,6 +4,8 @@
 // game's packages are known from the start; Register adds or replaces one.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace game::ui {
 
@@ -16,5 +18,10 @@ public:
     // nullptr for a package without a binder.
     static BindAllFn Find(std::string_view packageName);
 };
+
+namespace detail {
+// The binder of every package under the assets, written by tools/viewgen.
+std::vector<std::pair<std::string, BinderRegistry::BindAllFn>> GeneratedBinders();
+}  // namespace detail
 
 }  // namespace game::ui

@@ -42,6 +42,8 @@
 //     group: nothing more.
 //   Colours are "#RRGGBB" or "#AARRGGBB". Missing keys keep the object's defaults (a child with a src
 //   keeps its item's size).
+//   "export" (on items, controllers, transitions and children) and "class" (on children) say what the
+//   generated views bind (tools/viewgen/README.md); the toolkit ignores them.
 //
 // A child that cannot be built (an item or package that is missing) becomes an empty component with
 // a logged warning, so the indices of its siblings stay as the description gives them.

@@ -9,6 +9,7 @@
 #include "platform/gui/UIObjectFactory.h"
 #include "platform/gui/UIPackage.h"
 #include "platform/tween/Tween.h"
+#include "tests/support/ViewCatalog.h"
 #include "tests/support/World.h"
 #include "views/BinderRegistry.h"
 
@@ -43,10 +44,11 @@ inline gui::UIPackage* LoadGamePackage(const std::string& name) {
     return package;
 }
 
-inline bool LoadShellPackages() {
+// Every package that has generated views.
+inline bool LoadGamePackages() {
     bool ok = true;
-    for (const char* name : {"A_Common", "loading", "Setting", "Tips", "GameScene"})
-        ok = LoadGamePackage(name) != nullptr && ok;
+    for (const auto& package : testsupport::views::Packages())
+        ok = LoadGamePackage(package.package) != nullptr && ok;
     return ok;
 }
 
