@@ -222,10 +222,16 @@ private:
 
     std::string BaseOf(const std::string& cls) const {
         if (auto it = GuiClasses().find(cls); it != GuiClasses().end()) return it->second.base;
+        auto [p, item] = ViewNamed(cls);
+        return item ? KindClasses().at(item->kind) : "";
+    }
+
+    // The package and the item of a view class of the described packages.
+    std::pair<const Package*, const Item*> ViewNamed(const std::string& cls) const {
         for (const Package* p : all_)
             for (const Item& i : p->items)
-                if (i.exported && p->ViewOf(i) == cls) return KindClasses().at(i.kind);
-        return "";
+                if (i.exported && p->ViewOf(i) == cls) return {p, &i};
+        return {nullptr, nullptr};
     }
 
     // The class of the object the toolkit builds for a child, and the header that declares it.
@@ -267,9 +273,7 @@ private:
     // The class a view names: a toolkit class or a view of a described package.
     std::optional<std::string> HeaderOfNamed(const std::string& cls) const {
         if (GuiClasses().count(cls)) return GuiHeader(cls);
-        for (const Package* p : all_)
-            for (const Item& i : p->items)
-                if (i.exported && p->ViewOf(i) == cls) return "views/" + p->name + "/" + cls + ".h";
+        if (auto [p, item] = ViewNamed(cls); item) return "views/" + p->name + "/" + cls + ".h";
         return std::nullopt;
     }
 
