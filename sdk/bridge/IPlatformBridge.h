@@ -13,68 +13,77 @@
 
 namespace game {
 
+// Each operation once, in slot order: OP(result, name, (parameters), (arguments)). The interface,
+// the facade and the stand-in before a bridge is in place are all written from this one list.
+#define PL_BRIDGE_OPERATIONS(OP) \
+    OP(std::optional<PackageInfo>, GetPackInfo, (const std::string& packageName), (packageName)) \
+    OP(void, CallBridge, (std::shared_ptr<CallBridgeInfo> info), (info)) \
+    OP(std::optional<std::string>, CallBridgeDirect, (std::shared_ptr<CallBridgeInfo> info), (info)) \
+    OP(void, ShowToast, (const std::string& txt), (txt)) \
+    OP(void, Exit, (), ()) \
+    OP(void, Vibrate, (int time), (time)) \
+    OP(void, SetClipboardData, (std::shared_ptr<SetClipboardInfo> info), (info)) \
+    OP(std::optional<std::string>, GetClipboardData, (), ()) \
+    OP(void, DownloadApp, (std::shared_ptr<DownLoadAppInfo> info), (info)) \
+    OP(bool, JumpOtherApp, (const std::string& appid), (appid)) \
+    OP(AppInstallMap, CheckAppInstall, (const std::vector<std::string>& pkgnamelist), (pkgnamelist)) \
+    OP(bool, CheckAppInstall, (const std::string& pkgName), (pkgName)) \
+    OP(bool, CheckFileIsExist, (const std::string& path), (path)) \
+    OP(bool, IsHaveSim, (), ()) \
+    OP(bool, IsDevelepMode, (), ()) \
+    OP(void, BanScreenshot, (), ()) \
+    OP(void, OpenScreenshot, (), ()) \
+    OP(void, ShowWeb, (const std::string& url), (url)) \
+    OP(void, InstallAPKByLocalPath, (const std::string& path), (path)) \
+    OP(std::optional<std::vector<LocalApkFileInfo>>, GetLocalAPKFileInfo, (std::int64_t begintime), \
+       (begintime)) \
+    OP(void, LoginPlatform, (std::shared_ptr<LoginPlatformInfo> info), (info)) \
+    OP(void, EnterGameFlag, (), ()) \
+    OP(void, GetABTestGroup, (std::shared_ptr<ABTestGroupInfo> info), (info)) \
+    OP(void, GetABTestConfig, (std::shared_ptr<ABTestConfigInfo> info), (info)) \
+    OP(void, ReportTransformLevel, (int scene), (scene)) \
+    OP(void, OpenAgreement, (const std::string& scene), (scene)) \
+    OP(void, ReportSafeData, (), ()) \
+    OP(void, SyncEcpmAve, (float ecpmAve), (ecpmAve)) \
+    OP(std::optional<std::string>, GetUserCity, (), ()) \
+    OP(bool, IsAdUser, (), ()) \
+    OP(bool, Logout, (), ()) \
+    OP(bool, IsShumengDangerUser, (), ()) \
+    OP(bool, FeedBack, (), ()) \
+    OP(void, reportEventByShenCe, (const std::string& eventName, const std::string& eventProp), \
+       (eventName, eventProp)) \
+    OP(void, LoadBannerAd, (std::shared_ptr<BannerAdInfo> info), (info)) \
+    OP(bool, IsBannerAdShowing, (std::shared_ptr<BannerAdInfo> info), (info)) \
+    OP(void, ShowBannerAd, (std::shared_ptr<BannerAdInfo> info), (info)) \
+    OP(void, HideBannerAd, (std::shared_ptr<BannerAdInfo> info), (info)) \
+    OP(std::optional<std::vector<AdPlayInfo>>, GetBannerLoadedInfo, (), ()) \
+    OP(void, LoadInterstitialAd, (std::shared_ptr<InterstitialAdInfo> info), (info)) \
+    OP(void, ShowInterstitialAd, (std::shared_ptr<InterstitialAdInfo> info), (info)) \
+    OP(std::optional<std::vector<AdPlayInfo>>, GetInterstitialLoadedInfo, (), ()) \
+    OP(void, ShowSplashAd, (std::shared_ptr<SplashAdInfo> info), (info)) \
+    OP(std::optional<std::vector<AdPlayInfo>>, GetSplashLoadedInfo, (), ()) \
+    OP(void, LoadRewardVideoAd, (std::shared_ptr<RewardAdInfo> info), (info)) \
+    OP(void, ShowRewardedVideoAd, (std::shared_ptr<RewardAdInfo> info), (info)) \
+    OP(void, ShowCustomtoast, (const std::string& message, const std::string& title), (message, title)) \
+    OP(void, ShowVideoToast, (const std::string& message), (message)) \
+    OP(std::optional<std::vector<AdPlayInfo>>, GetRewardLoadedInfo, (), ()) \
+    OP(void, LoadFullScreenVideoAd, (std::shared_ptr<FullVideoAdInfo> info), (info)) \
+    OP(void, ShowFullScreenVideo, (std::shared_ptr<FullVideoAdInfo> info), (info)) \
+    OP(void, LoadExpressAd, (std::shared_ptr<ExpressAdInfo> info), (info)) \
+    OP(void, ShowExpressAd, (std::shared_ptr<ExpressAdInfo> info), (info)) \
+    OP(void, HideExpressAd, (std::shared_ptr<ExpressAdInfo> info), (info)) \
+    OP(std::optional<std::vector<AdPlayInfo>>, GetExpressLoadedInfo, (), ())
+
+// The answer of the list form of CheckAppInstall: package name to installed.
+using AppInstallMap = std::optional<std::map<std::string, bool>>;
+
 class IPlatformBridge {
 public:
     virtual ~IPlatformBridge() = default;
 
-    virtual std::optional<PackageInfo> GetPackInfo(const std::string& packageName) = 0;
-    virtual void CallBridge(std::shared_ptr<CallBridgeInfo> info) = 0;
-    virtual std::optional<std::string> CallBridgeDirect(std::shared_ptr<CallBridgeInfo> info) = 0;
-    virtual void ShowToast(const std::string& txt) = 0;
-    virtual void Exit() = 0;
-    virtual void Vibrate(int time) = 0;
-    virtual void SetClipboardData(std::shared_ptr<SetClipboardInfo> info) = 0;
-    virtual std::optional<std::string> GetClipboardData() = 0;
-    virtual void DownloadApp(std::shared_ptr<DownLoadAppInfo> info) = 0;
-    virtual bool JumpOtherApp(const std::string& appid) = 0;
-    virtual std::optional<std::map<std::string, bool>> CheckAppInstall(
-        const std::vector<std::string>& pkgnamelist) = 0;
-    virtual bool CheckAppInstall(const std::string& pkgName) = 0;
-    virtual bool CheckFileIsExist(const std::string& path) = 0;
-    virtual bool IsHaveSim() = 0;
-    virtual bool IsDevelepMode() = 0;
-    virtual void BanScreenshot() = 0;
-    virtual void OpenScreenshot() = 0;
-    virtual void ShowWeb(const std::string& url) = 0;
-    virtual void InstallAPKByLocalPath(const std::string& path) = 0;
-    virtual std::optional<std::vector<LocalApkFileInfo>> GetLocalAPKFileInfo(std::int64_t begintime) = 0;
-    virtual void LoginPlatform(std::shared_ptr<LoginPlatformInfo> info) = 0;
-    virtual void EnterGameFlag() = 0;
-    virtual void GetABTestGroup(std::shared_ptr<ABTestGroupInfo> info) = 0;
-    virtual void GetABTestConfig(std::shared_ptr<ABTestConfigInfo> info) = 0;
-    virtual void ReportTransformLevel(int scene) = 0;
-    virtual void OpenAgreement(const std::string& scene) = 0;
-    virtual void ReportSafeData() = 0;
-    virtual void SyncEcpmAve(float ecpmAve) = 0;
-    virtual std::optional<std::string> GetUserCity() = 0;
-    virtual bool IsAdUser() = 0;
-    virtual bool Logout() = 0;
-    virtual bool IsShumengDangerUser() = 0;
-    virtual bool FeedBack() = 0;
-    virtual void reportEventByShenCe(const std::string& eventName, const std::string& eventProp) = 0;
-
-    // Ads.
-    virtual void LoadBannerAd(std::shared_ptr<BannerAdInfo> info) = 0;
-    virtual bool IsBannerAdShowing(std::shared_ptr<BannerAdInfo> info) = 0;
-    virtual void ShowBannerAd(std::shared_ptr<BannerAdInfo> info) = 0;
-    virtual void HideBannerAd(std::shared_ptr<BannerAdInfo> info) = 0;
-    virtual std::optional<std::vector<AdPlayInfo>> GetBannerLoadedInfo() = 0;
-    virtual void LoadInterstitialAd(std::shared_ptr<InterstitialAdInfo> info) = 0;
-    virtual void ShowInterstitialAd(std::shared_ptr<InterstitialAdInfo> info) = 0;
-    virtual std::optional<std::vector<AdPlayInfo>> GetInterstitialLoadedInfo() = 0;
-    virtual void ShowSplashAd(std::shared_ptr<SplashAdInfo> info) = 0;
-    virtual std::optional<std::vector<AdPlayInfo>> GetSplashLoadedInfo() = 0;
-    virtual void LoadRewardVideoAd(std::shared_ptr<RewardAdInfo> info) = 0;
-    virtual void ShowRewardedVideoAd(std::shared_ptr<RewardAdInfo> info) = 0;
-    virtual void ShowCustomtoast(const std::string& message, const std::string& title) = 0;
-    virtual void ShowVideoToast(const std::string& message) = 0;
-    virtual std::optional<std::vector<AdPlayInfo>> GetRewardLoadedInfo() = 0;
-    virtual void LoadFullScreenVideoAd(std::shared_ptr<FullVideoAdInfo> info) = 0;
-    virtual void ShowFullScreenVideo(std::shared_ptr<FullVideoAdInfo> info) = 0;
-    virtual void LoadExpressAd(std::shared_ptr<ExpressAdInfo> info) = 0;
-    virtual void ShowExpressAd(std::shared_ptr<ExpressAdInfo> info) = 0;
-    virtual void HideExpressAd(std::shared_ptr<ExpressAdInfo> info) = 0;
-    virtual std::optional<std::vector<AdPlayInfo>> GetExpressLoadedInfo() = 0;
+#define PL_BRIDGE_DECLARE(R, Name, Params, Args) virtual R Name Params = 0;
+    PL_BRIDGE_OPERATIONS(PL_BRIDGE_DECLARE)
+#undef PL_BRIDGE_DECLARE
 };
 
 }  // namespace game

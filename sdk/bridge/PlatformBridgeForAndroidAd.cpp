@@ -1,24 +1,20 @@
 #include "sdk/bridge/PlatformBridgeForAndroid.h"
 
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
-#include "framework/data/IDataManager.h"
 #include "framework/event/EventDefine.h"
 #include "lang/Json.h"
 #include "sdk/bridge/AdReplyWords.h"
+#include "sdk/facade/IPLGame.h"
 #include "sdk/facade/LogMask.h"
 #include "sdk/facade/QueueEvent.h"
 #include "sdk/rule/IRule.h"
 #include "sdk/user/IAccount.h"
-#include "shell/data/DataKeys.h"
-#include "shell/data/GameRemoteData.h"
 
 namespace game {
 
@@ -139,21 +135,6 @@ constexpr AdKindNames kExpress{AdKind::Express,
                                "pl_jsbridge_showexpressback_",
                                "ExpressAd",
                                "ShowExpressAd"};
-
-// The account mirror's video count goes to the host with every interstitial request. The mirror is
-// runtime data of the data module; before the login made it, the count is 0.
-int AccountMirrorVideoCount() {
-    auto* data = fw::App::Module<fw::IDataManager>();
-    if (!data) return 0;
-    try {
-        std::shared_ptr<GameRemoteData> mirror =
-            data->GetRuntimeData<GameRemoteData>(RuntimeDataKey::RemoteData, false);
-        return mirror ? mirror->VideoCount : 0;
-    } catch (const std::exception& e) {
-        LogUtil::LogError(e.what());
-        return 0;
-    }
-}
 
 double AccountEcpmAve() {
     IAccount* account = PL::Account();
@@ -381,7 +362,7 @@ void PlatformBridgeForAndroid::ShowInterstitialAd(std::shared_ptr<InterstitialAd
     }
     IAccount* account = PL::Account();
     InterstitialShowWire wire{IdOf(info->Code), AccountEcpmAve(), info->ForceShow,
-                              account ? account->TodayVideoCount() : 0, AccountMirrorVideoCount()};
+                              account ? account->TodayVideoCount() : 0, PL::Game()->VideoCount()};
     ShowAd(kInterstitial, "::ShowInterstitialAd->播放广告: ", info, true, wire);
 }
 

@@ -1,14 +1,25 @@
 #include "sdk/facade/PL.h"
 
+#include <utility>
+
 #include "sdk/bridge/PlatformBridge.h"
 #include "sdk/config/PLConfig.h"
 #include "sdk/crypto/Crypto.h"
+#include "sdk/facade/IPLGame.h"
 #include "sdk/rule/PLRule.h"
 #include "sdk/user/UserAccount.h"
 
 namespace game {
 
 namespace {
+// The game's side before the game has installed its own: no account mirror and no payload key yet.
+class NoGame : public IPLGame {
+public:
+    int VideoCount() override { return 0; }
+    bool CanReport() override { return false; }
+    void ReportAdInfo(const AdPlayInfo&, bool, ReplyDelegate) override {}
+};
+
 // Made on first read, never replaced, and never freed: reply handlers and timers may reach them until
 // the process ends.
 struct Services {
@@ -18,6 +29,7 @@ struct Services {
     game::UserAccount* account = nullptr;
     game::PLRule* rule = nullptr;
     std::shared_ptr<PLGlobalData> globalData;
+    IPLGame* game = new NoGame();
 };
 
 Services& services() {
@@ -82,6 +94,12 @@ IRule* PL::Rule() {
     auto& s = services();
     if (!s.rule) s.rule = new game::PLRule();
     return s.rule;
+}
+
+IPLGame* PL::Game() { return services().game; }
+
+void PL::SetGame(std::unique_ptr<IPLGame> game) {
+    if (game) delete std::exchange(services().game, game.release());
 }
 
 void PL::reportEvent(const std::string& eventName, const std::string& eventProp) {

@@ -13,6 +13,7 @@ class ICrypto;
 class IPLConfig;
 class IAccount;
 class IRule;
+class IPLGame;
 
 class PL {
 public:
@@ -30,6 +31,10 @@ public:
     static IPLConfig* PLConfig();
     static IAccount* Account();
     static IRule* Rule();
+    // The game's side of the SDK; a stand-in that knows no game until SetGame.
+    static IPLGame* Game();
+    // Installed once by the game at start-up; kept for the whole run.
+    static void SetGame(std::unique_ptr<IPLGame> game);
 
     // Analytics: eventProp is a JSON text.
     static void reportEvent(const std::string& eventName, const std::string& eventProp);

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "framework/core/App.h"
-#include "framework/core/LogUtil.h"
 #include "framework/event/EventDefine.h"
-#include "framework/net/INetManager.h"
+#include "sdk/facade/IPLGame.h"
 #include "sdk/facade/PL.h"
 #include "sdk/rule/BannerRule.h"
 #include "sdk/rule/ExpressRule.h"
@@ -16,19 +15,10 @@
 #include "sdk/rule/RewardRule.h"
 #include "sdk/rule/RuleSupport.h"
 #include "sdk/user/IAccount.h"
-#include "shell/net/HttpNetSetting.h"
-#include "shell/net/MessageType.h"
-#include "shell/net/ReplyRecords.h"
-#include "shell/net/RequestRecords.h"
 
 namespace game {
 
 namespace {
-
-std::optional<std::string> TextOf(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    return text;
-}
 
 // The loaded ad with the greatest eCPM; the first of equal ones.
 std::optional<AdPlayInfo> Best(const std::optional<std::vector<AdPlayInfo>>& loaded) {
@@ -39,12 +29,11 @@ std::optional<AdPlayInfo> Best(const std::optional<std::vector<AdPlayInfo>>& loa
     return *pick;
 }
 
-void OnReportReply(fw::NetResult<GameAdInfoNetReceiveData> result) {
-    if (result.Status != 200 || !result.Data || result.Data->error != 0) return;
+void OnReportReply(const AdInfoReply& reply) {
     IAccount* account = PL::Account();
-    account->SetEcpmAve(result.Data->PlayerValue);
-    account->SetROI(result.Data->roi);
-    account->SetTodayVideoCount(result.Data->todayVideoCount);
+    account->SetEcpmAve(reply.PlayerValue);
+    account->SetROI(reply.roi);
+    account->SetTodayVideoCount(reply.todayVideoCount);
 }
 
 }  // namespace
@@ -80,28 +69,9 @@ void PLRule::OnRewardLoad() {
 }
 
 void PLRule::ReportAdInfo(const std::optional<AdPlayInfo>& info, bool isPreLoad) {
-    if (!info || HttpNetSetting::SecretKey().empty()) return;
-    auto* net = fw::App::Module<fw::INetManager>();
-    if (!net) {
-        fw::LogUtil::LogError(std::string(TAG) + "::ReportAdInfo->没有网络模块");
-        return;
-    }
-    RequestGameAdInfoData request;
-    request.sourceId = TextOf(info->sourceId);
-    request.ecpm = info->ecpm;
-    request.stgId = TextOf(info->stgId);
-    request.adSourceType = info->adSourceType;
-    request.adPositionType = info->adPositionType;
-    request.sessionId = TextOf(info->sessionId);
-    request.adCodeId = TextOf(info->adCodeId);
-    request.adAppPackageName = TextOf(info->adAppPackageName);
-    request.isRewardVerify = info->isRewardVerify;
-    request.isSameResource = info->isSameResource;
-    request.isClick = info->isClick;
-    request.isPreLoad = isPreLoad;
-    net->SendObjectReceiveAsync<GameAdInfoNetReceiveData>(
-        MessageType::ReportAdInfo, request,
-        lang::Delegate<void(fw::NetResult<GameAdInfoNetReceiveData>)>(&OnReportReply), true);
+    IPLGame* game = PL::Game();
+    if (!info || !game->CanReport()) return;
+    game->ReportAdInfo(*info, isPreLoad, IPLGame::ReplyDelegate(&OnReportReply));
 }
 
 }  // namespace game

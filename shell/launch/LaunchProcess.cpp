@@ -17,6 +17,7 @@
 #include "shell/data/GameDef.h"
 #include "shell/game/GameMgr.h"
 #include "shell/launch/MainProcess.h"
+#include "shell/net/GamePLSide.h"
 #include "shell/net/HttpNetSetting.h"
 #include "shell/ui/windows/WinTip.h"
 
@@ -27,6 +28,7 @@ void LaunchProcess::OnEnter(std::any) {
     WinTip::InstallNetFatalTip();
     // Its reply observers and one-second loop must exist before any server reply can arrive.
     GameMgr::Instance()->Sync();
+    GamePLSide::Install();
     PL::Init(PL::CompleteDelegate(this, &LaunchProcess::OnPLInitComplete));
 }
 

@@ -20,6 +20,7 @@
 #include "sdk/facade/PL.h"
 #include "sdk/listener/NativeListener.h"
 #include "sdk/user/UserAccount.h"
+#include "shell/net/GamePLSide.h"
 #include "shell/net/HttpNetSetting.h"
 #include "tests/game/sdk/SdkTestSupport.h"
 #include "tests/support/World.h"
@@ -116,6 +117,7 @@ protected:
         android = bridge.get();
         Facade()->Install(std::move(bridge));
         dynamic_cast<game::UserAccount*>(game::PL::Account())->init();
+        game::GamePLSide::Install();
     }
 
     static game::NativeListener* NativeListener() { return game::NativeListener::Instance(); }

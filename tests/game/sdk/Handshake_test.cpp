@@ -34,6 +34,7 @@ protected:
     Handshake() {
         sdktest::Bus();
         android::SetHost(&host);
+        GamePLSide::Install();
     }
 
     void Init() {

@@ -21,6 +21,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
 #include "sdk/crypto/EDcodeString.h"
+#include "shell/net/GamePLSide.h"
 #include "shell/net/HttpNetManager.h"
 #include "shell/net/HttpNetSetting.h"
 #include "shell/net/MessageType.h"
@@ -59,6 +60,7 @@ protected:
         game::HttpNetSetting::CodeArray.reset();
         game::HttpNetSetting::Timeout = Timeout();
         game::HttpNetManager::NowTime = nullptr;
+        game::GamePLSide::Install();
         game::MessageType::UserLogin = "userLogin";
         game::NetFatalTip::ShowTip = [this](const std::string& tips, std::function<void()>) {
             fatalTips.push_back(tips);

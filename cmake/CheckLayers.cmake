@@ -1,0 +1,25 @@
+# Fails the build when a source includes a layer above its own: lang <- platform <- framework <- sdk <- game.
+# Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
+set(game_dirs shell gameplay rewards views)
+set(above_lang platform framework sdk ${game_dirs})
+set(above_platform framework sdk ${game_dirs})
+set(above_framework sdk ${game_dirs})
+set(above_sdk ${game_dirs})
+
+set(faults)
+foreach(layer lang platform framework sdk)
+    file(GLOB_RECURSE sources ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+    list(JOIN above_${layer} "|" banned)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${banned})/")
+        foreach(line IN LISTS lines)
+            file(RELATIVE_PATH rel ${ROOT} ${source})
+            list(APPEND faults "${rel}: ${line}")
+        endforeach()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "Includes against the layers:\n  ${text}")
+endif()
