@@ -101,7 +101,7 @@ TEST(ShellViews, EachBinderRegistersEveryViewOfItsPackage) {
         int count;
     };
     for (const Binder& b : {Binder{"A_Common", 47}, Binder{"loading", 7}, Binder{"Setting", 6},
-                            Binder{"Tips", 6}, Binder{"GameScene", 4}}) {
+                            Binder{"Tips", 6}, Binder{"GameScene", 30}}) {
         SCOPED_TRACE(b.package);
         gui::UIObjectFactory::Clear();
         BinderRegistry::BindAllFn bindAll = BinderRegistry::Find(b.package);
