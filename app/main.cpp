@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -17,6 +18,8 @@
 #include "platform/engine/Time.h"
 #include "shell/launch/EngineLaunch.h"
 #include "tools/devserver/Server.h"
+#include "tools/player/RunSummary.h"
+#include "tools/player/ScriptedPlayer.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ struct Options {
     bool fast = false;
     bool quiet = false;
     bool help = false;
+    bool autoplay = false;
     std::string server;   // empty: the in-process development server
     std::string profile;  // empty: the default host profile
     std::string data;     // empty: the default data folder
@@ -32,10 +36,13 @@ struct Options {
 
 void Usage(std::FILE* out) {
     std::fputs(
-        "usage: pickthree [--seconds N] [--fast] [--quiet] [--server URL] [--profile FILE] [--data DIR]\n"
+        "usage: pickthree [--seconds N] [--fast] [--quiet] [--autoplay] [--server URL] [--profile FILE]\n"
+        "                 [--data DIR]\n"
         "  --seconds N     stop after N seconds of game time\n"
         "  --fast          virtual clock, as fast as the machine goes\n"
         "  --quiet         log only warnings and errors\n"
+        "  --autoplay      a scripted player taps the board and the windows as a finger would, a tap\n"
+        "                  about every 0.6 s of game time; the run ends with a one-line summary\n"
         "  --server URL    play against this game server instead of the in-process development server\n"
         "  --profile FILE  the simulated phone's profile (default: assets/host/default-profile.json)\n"
         "  --data DIR      where the save files go (default: $XDG_DATA_HOME/pickthree or\n"
@@ -57,6 +64,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.fast = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--server" && hasValue) {
@@ -150,6 +159,15 @@ int main(int argc, char** argv) {
     engine::Debug::Log("pickthree: game server " + serverUrl + ", data folder " + dataFolder);
     game::CreateStartScene();
 
+    std::unique_ptr<player::ScriptedPlayer> finger;
+    std::unique_ptr<player::RunSummary> summary;
+    if (options.autoplay) {
+        summary = std::make_unique<player::RunSummary>();
+        summary->Start();
+        finger = std::make_unique<player::ScriptedPlayer>();
+        finger->Start();
+    }
+
     bool stopping = false;
     while (!engine::Engine::HasQuit()) {
         engine::Engine::Step(1);
@@ -160,6 +178,11 @@ int main(int argc, char** argv) {
             phone.Pause();
             engine::Engine::Quit();
         }
+    }
+    if (finger) {
+        finger->Stop();
+        engine::Debug::Log(summary->Line());
+        summary->Stop();
     }
     engine::Engine::Shutdown();
     android::SetHost(nullptr);

@@ -1,0 +1,86 @@
+#include "tools/player/RunSummary.h"
+
+#include <algorithm>
+
+#include "framework/core/App.h"
+#include "framework/data/IDataManager.h"
+#include "lang/Format.h"
+#include "platform/engine/Engine.h"
+#include "shell/data/GameRemoteData.h"
+#include "shell/game/GameMgr.h"
+#include "shell/net/MessageType.h"
+#include "shell/net/ReplyRecords.h"
+
+namespace player {
+
+using game::LevelInfoNetReceiveData;
+using game::MatchClearReceiveData;
+using game::MessageType;
+
+struct RunSummary::Observers {
+    fw::IDataManager::Observer<LevelInfoNetReceiveData> level;
+    fw::IDataManager::Observer<MatchClearReceiveData> triple;
+};
+
+RunSummary::RunSummary() : observers_(std::make_unique<Observers>()) {
+    observers_->level = [this](std::shared_ptr<LevelInfoNetReceiveData> reply) {
+        if (!reply || reply->error != 0) return;
+        if (firstLevel_ == 0) firstLevel_ = reply->level;
+        lastLevel_ = std::max(lastLevel_, reply->level);
+    };
+    observers_->triple = [this](std::shared_ptr<MatchClearReceiveData> reply) {
+        if (reply && reply->error == 0) ++triples_;
+    };
+}
+
+RunSummary::~RunSummary() { Stop(); }
+
+void RunSummary::Start() {
+    if (step_ >= 0 || attached_) return;
+    step_ = engine::Engine::AddFrameStep(engine::FramePhase::Input, [this] { Attach(); });
+}
+
+void RunSummary::Stop() {
+    if (step_ >= 0) engine::Engine::RemoveFrameStep(step_);
+    step_ = -1;
+    Detach();
+}
+
+void RunSummary::Attach() {
+    auto* data = fw::App::Module<fw::IDataManager>();
+    if (!data) return;
+    data->Subscribe<LevelInfoNetReceiveData>(MessageType::LevelInfo, observers_->level);
+    data->Subscribe<MatchClearReceiveData>(MessageType::MatchClear, observers_->triple);
+    attached_ = true;
+    engine::Engine::RemoveFrameStep(step_);
+    step_ = -1;
+}
+
+void RunSummary::Detach() {
+    if (!attached_) return;
+    attached_ = false;
+    if (auto* data = fw::App::Module<fw::IDataManager>()) {
+        data->Unsubscribe<LevelInfoNetReceiveData>(MessageType::LevelInfo, observers_->level);
+        data->Unsubscribe<MatchClearReceiveData>(MessageType::MatchClear, observers_->triple);
+    }
+}
+
+int RunSummary::levelsPassed() const {
+    if (firstLevel_ == 0) return 0;
+    // The level advances only on a pass; the account may already hold the level after the last one.
+    int level = lastLevel_;
+    if (auto* mgr = game::GameMgr::Instance()) level = std::max(level, mgr->RemoteData()->level);
+    return std::max(0, level - firstLevel_);
+}
+
+std::string RunSummary::Line() const {
+    int money = 0, diamonds = 0;
+    if (auto* mgr = game::GameMgr::Instance()) {
+        money = mgr->RemoteData()->curMoney;
+        diamonds = mgr->RemoteData()->curWxCoin;
+    }
+    return lang::Format("autoplay: levels passed {0}, triples cleared {1}, money {2}, diamonds {3}",
+                        levelsPassed(), triples_, lang::Format("{0:0.##}元", money / 100.0f), diamonds);
+}
+
+}  // namespace player

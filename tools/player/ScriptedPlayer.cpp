@@ -1,0 +1,56 @@
+#include "tools/player/ScriptedPlayer.h"
+
+#include "lang/Format.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/gui/Stage.h"
+#include "tools/player/Sight.h"
+
+namespace player {
+
+ScriptedPlayer::ScriptedPlayer() : ScriptedPlayer(Options{}) {}
+
+ScriptedPlayer::ScriptedPlayer(Options options) : options_(options) {}
+
+ScriptedPlayer::~ScriptedPlayer() { Stop(); }
+
+void ScriptedPlayer::Start() {
+    if (step_ >= 0) return;
+    step_ = engine::Engine::AddFrameStep(engine::FramePhase::Animation, [this] { OnFrame(); });
+}
+
+void ScriptedPlayer::Stop() {
+    if (step_ < 0) return;
+    engine::Engine::RemoveFrameStep(step_);
+    step_ = -1;
+}
+
+void ScriptedPlayer::OnFrame() {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (now - lastLook_ < options_.interval) return;
+    lastLook_ = now;
+    Act();
+}
+
+void ScriptedPlayer::Act() {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    const Action action = Choose(Look());
+    if (action.kind == Action::Kind::None) return;
+    if (action.kind == Action::Kind::Button) {
+        const bool again = action.what == lastButton_ && action.at == lastButtonAt_;
+        if (again && now - lastButtonTime_ < options_.patience) return;
+        lastButton_ = action.what;
+        lastButtonAt_ = action.at;
+        lastButtonTime_ = now;
+        ++buttons_;
+        engine::Debug::Log(lang::Format("player: press {0} at ({1}, {2})", action.what, action.at.x, action.at.y));
+    } else {
+        lastButton_.clear();
+        ++tiles_;
+        engine::Debug::Log(lang::Format("player: tap {0} at ({1}, {2})", action.what, action.at.x, action.at.y));
+    }
+    gui::Stage::Tap(action.at.x, action.at.y);
+}
+
+}  // namespace player

@@ -1,0 +1,50 @@
+#pragma once
+// The scripted player: a stand-in for the player's finger. At a human pace of game time it looks at
+// the screen (Sight.h) and taps it through the UI toolkit's stage, as a touch at a screen point,
+// never by calling the game's handlers.
+#include <string>
+
+#include "platform/gui/Types.h"
+
+namespace player {
+
+class ScriptedPlayer {
+public:
+    struct Options {
+        double interval = 0.6;  // seconds of game time between two looks (and so between two taps)
+        // A window that still waits after its button was pressed is pressed again only after this
+        // long, unless the place to tap has moved.
+        double patience = 3.0;
+    };
+
+    ScriptedPlayer();
+    explicit ScriptedPlayer(Options options);
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // Plays from the next frame on, until Stop.
+    void Start();
+    void Stop();
+    bool playing() const { return step_ >= 0; }
+
+    // One look and at most one tap, now; Start calls it at the pace.
+    void Act();
+
+    int tilesTapped() const { return tiles_; }
+    int buttonsPressed() const { return buttons_; }
+
+private:
+    void OnFrame();
+
+    Options options_;
+    int step_ = -1;
+    double lastLook_ = -1e9;
+    std::string lastButton_;
+    gui::Vector2 lastButtonAt_;
+    double lastButtonTime_ = -1e9;
+    int tiles_ = 0;
+    int buttons_ = 0;
+};
+
+}  // namespace player

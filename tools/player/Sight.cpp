@@ -1,0 +1,188 @@
+#include "tools/player/Sight.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "platform/gui/GComponent.h"
+#include "platform/gui/GLoader.h"
+#include "platform/gui/GRoot.h"
+#include "platform/gui/Stage.h"
+#include "platform/gui/UIPackage.h"
+#include "views/GameScene/vw_GameScene.h"
+#include "views/GameScene/vw_ItemIcon.h"
+#include "views/GameScene/vw_MainBox.h"
+
+namespace player {
+
+namespace {
+
+using game::ui::vw_GameScene;
+using game::ui::vw_ItemIcon;
+using game::ui::vw_MainBox;
+
+bool Within(const gui::GObject* object, const gui::GObject* ancestor) {
+    for (; object; object = object->parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+gui::Vector2 Centre(const gui::GObject* o) { return o->LocalToGlobal({o->width() / 2, o->height() / 2}); }
+
+// The first point of the tile, centre first, where a tap reaches it.
+bool Reach(const gui::GObject* tile, gui::Vector2& at) {
+    const float w = tile->width(), h = tile->height();
+    const gui::Vector2 points[] = {
+        {w / 2, h / 2}, {w / 4, h / 4}, {w * 3 / 4, h / 4}, {w / 4, h * 3 / 4}, {w * 3 / 4, h * 3 / 4}};
+    for (gui::Vector2 p : points) {
+        gui::Vector2 screen = tile->LocalToGlobal(p);
+        if (Within(gui::Stage::HitTest(screen.x, screen.y), tile)) {
+            at = screen;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Picture(const vw_ItemIcon* tile) { return tile->image ? tile->image->url() : std::string(); }
+
+// The object at the end of a path of child names ("Content.btn_ok"), each shown; nullptr otherwise.
+gui::GObject* Find(gui::GObject* from, std::string_view path) {
+    gui::GObject* at = from;
+    while (!path.empty()) {
+        const std::size_t dot = path.find('.');
+        const std::string_view name = path.substr(0, dot);
+        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+        auto* component = at ? at->As<gui::GComponent>() : nullptr;
+        at = component ? component->GetChild(name) : nullptr;
+        if (!at || !at->internalVisible()) return nullptr;
+    }
+    return at;
+}
+
+struct Walk {
+    const std::vector<WindowButton>& table;
+    Sight sight;
+    std::vector<std::pair<float, std::string>> bar;
+    std::map<std::string, std::string, std::less<>> names;  // item URL -> component name
+
+    const std::string& NameOf(const std::string& url) {
+        auto it = names.find(url);
+        if (it == names.end()) {
+            const gui::PackageItem* item = gui::UIPackage::GetItemByURL(url);
+            it = names.emplace(url, item ? item->name : std::string()).first;
+        }
+        return it->second;
+    }
+
+    void Tile(vw_ItemIcon* tile) {
+        gui::GComponent* box = tile->parent();
+        gui::GComponent* owner = box ? box->parent() : nullptr;
+        if (auto* mainBox = owner ? owner->As<vw_MainBox>() : nullptr) {
+            SeenTile seen{tile, Picture(tile), mainBox->GetChildIndex(box), {}};
+            if (tile->touchable() && Reach(tile, seen.at)) sight.pickable.push_back(std::move(seen));
+            return;
+        }
+        auto* scene = owner ? owner->As<vw_GameScene>() : nullptr;
+        if (!scene) return;
+        if (box == scene->SelectedBox) {
+            bar.emplace_back(tile->x(), Picture(tile));
+        } else if (box == scene->specialBox) {
+            SeenTile seen{tile, Picture(tile), -1, {}};
+            if (tile->touchable() && Reach(tile, seen.at)) sight.pickable.push_back(std::move(seen));
+        }
+    }
+
+    void Window(gui::GObject* view) {
+        if (view->resourceURL().empty() || table.empty()) return;
+        const std::string& name = NameOf(view->resourceURL());
+        for (const WindowButton& entry : table) {
+            if (entry.window != name) continue;
+            gui::GObject* button = Find(view, entry.button);
+            if (!button) continue;
+            const gui::Vector2 at = Centre(button);
+            gui::GObject* hit = gui::Stage::HitTest(at.x, at.y);
+            if (Within(hit, entry.anywhere ? view : button))
+                sight.waiting.push_back({entry.window, entry.button, at});
+        }
+    }
+
+    void Visit(gui::GObject* object) {
+        if (object->IsDisposed() || !object->internalVisible()) return;
+        if (auto* tile = object->As<vw_ItemIcon>()) {
+            Tile(tile);
+            return;
+        }
+        auto* component = object->As<gui::GComponent>();
+        if (!component) return;
+        Window(object);
+        for (gui::GObject* child : component->children()) Visit(child);
+    }
+};
+
+}  // namespace
+
+const std::vector<WindowButton>& WindowButtons() {
+    static const std::vector<WindowButton> table = {
+        {"GameGuide", "pos", true},  // the tap guide: tap where it points
+        {"WinMask", "Mask.RectMask", true},
+        {"WinMask1", "Mask.RectMask", true},
+        {"WinMask2", "Mask.RectMask", true},
+        {"WinGameRelife", "Content.btn_ok"},
+        {"WinGameOverFail", "Content.btn_ok"},
+        {"WinTipForDifficulty", "ButtonOK"},
+        {"WinEliminateRed", "content.btn_normal1"},
+        {"WinInterActionRed", "content.btn_video1"},
+        {"WinGetReward", "content.btn_Get1"},
+        {"WinAppleRed", "content.btn_close"},
+        {"WinBabyReward", "content.ButtonGet"},
+        {"winTip", "tmp.tipComp.btn_iknow"},
+        {"winLoadingTip", "tmp.btn_sure"},
+        {"winTipCashAlipay", "content.btn_close"},
+        {"winTipForBindWX", "content.btn_close"},
+        {"winCashMain", "content.btn_back"},
+    };
+    return table;
+}
+
+Sight Look(const std::vector<WindowButton>& table) {
+    Walk walk{table, {}, {}, {}};
+    walk.Visit(gui::GRoot::inst());
+    std::stable_sort(walk.bar.begin(), walk.bar.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [x, icon] : walk.bar) walk.sight.bar.push_back(std::move(icon));
+    std::reverse(walk.sight.waiting.begin(), walk.sight.waiting.end());  // drawn last is on top
+    return std::move(walk.sight);
+}
+
+Action Choose(const Sight& sight) {
+    Action action;
+    if (!sight.waiting.empty()) {
+        const SeenButton& b = sight.waiting.front();
+        action.kind = Action::Kind::Button;
+        action.at = b.at;
+        action.what = b.window + " " + b.button;
+        return action;
+    }
+    std::map<std::string_view, int> inBar;
+    for (const std::string& icon : sight.bar) ++inBar[icon];
+    const SeenTile* best = nullptr;
+    int bestPairs = -1;
+    for (const SeenTile& tile : sight.pickable) {
+        auto it = inBar.find(tile.icon);
+        const int pairs = it == inBar.end() ? 0 : std::min(it->second, 2);
+        if (!best || pairs > bestPairs || (pairs == bestPairs && tile.layer > best->layer)) {
+            best = &tile;
+            bestPairs = pairs;
+        }
+    }
+    if (best) {
+        action.kind = Action::Kind::Tile;
+        action.at = best->at;
+        action.what = best->icon;
+        action.target = best->view;
+    }
+    return action;
+}
+
+}  // namespace player
