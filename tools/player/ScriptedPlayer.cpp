@@ -44,11 +44,13 @@ void ScriptedPlayer::Act() {
         lastButtonAt_ = action.at;
         lastButtonTime_ = now;
         ++buttons_;
-        engine::Debug::Log(lang::Format("player: press {0} at ({1}, {2})", action.what, action.at.x, action.at.y));
+        engine::Debug::Log(
+            lang::Format("player: press {0} at ({1}, {2})", action.what, action.at.x, action.at.y));
     } else {
         lastButton_.clear();
         ++tiles_;
-        engine::Debug::Log(lang::Format("player: tap {0} at ({1}, {2})", action.what, action.at.x, action.at.y));
+        engine::Debug::Log(
+            lang::Format("player: tap {0} at ({1}, {2})", action.what, action.at.x, action.at.y));
     }
     gui::Stage::Tap(action.at.x, action.at.y);
 }

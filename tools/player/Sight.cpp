@@ -141,6 +141,8 @@ const std::vector<WindowButton>& WindowButtons() {
         {"winTipCashAlipay", "content.btn_close"},
         {"winTipForBindWX", "content.btn_close"},
         {"winCashMain", "content.btn_back"},
+        {"winSignIn", "content.btn_close"},
+        {"winSignIn", "btn_close"},
     };
     return table;
 }

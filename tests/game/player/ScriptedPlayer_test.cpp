@@ -5,66 +5,29 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Time.h"
-#include "platform/gui/GLoader.h"
-#include "platform/gui/GRoot.h"
-#include "platform/gui/Stage.h"
 #include "framework/core/App.h"
 #include "framework/data/IDataManager.h"
+#include "platform/engine/Time.h"
+#include "platform/gui/GRoot.h"
+#include "platform/gui/Stage.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/MessageType.h"
 #include "shell/net/ReplyRecords.h"
-#include "tests/game/views/ViewsWorld.h"
+#include "tests/game/views/GameSceneWorld.h"
 #include "tests/support/GameBoot.h"
 #include "tools/player/RunSummary.h"
 #include "tools/player/Sight.h"
 #include "views/GameScene/vw_GameGuide.h"
-#include "views/GameScene/vw_GameScene.h"
-#include "views/GameScene/vw_ItemIcon.h"
-#include "views/GameScene/vw_MainBox.h"
 
 namespace {
 
 using game::ui::vw_GameGuide;
-using game::ui::vw_GameScene;
 using game::ui::vw_ItemIcon;
 using player::Action;
 
-std::string Icon(int type) { return "ui://GameScene/UI_1_icon_" + std::to_string(type); }
-
-// An in-game window by hand: tiles of given kinds on given layers, and the slot bar's tiles.
-struct Screen : viewstest::ViewsWorld {
-    vw_GameScene* scene = nullptr;
-    Screen() {
-        EXPECT_NE(viewstest::LoadGamePackage("A_Common"), nullptr);
-        EXPECT_NE(viewstest::LoadGamePackage("GameScene"), nullptr);
-        scene = vw_GameScene::CreateInstance();
-        gui::GRoot::inst()->AddChild(scene);
-    }
-    vw_ItemIcon* Board(int type, int layer, int row, int column) {
-        vw_ItemIcon* tile = vw_ItemIcon::CreateInstance();
-        tile->image->SetURL(Icon(type));
-        scene->MainBox->GetChildAt(layer)->As<gui::GComponent>()->AddChild(tile);
-        tile->SetXY(11.0f * column, 11.0f * row);
-        return tile;
-    }
-    vw_ItemIcon* Bar(int type) {
-        vw_ItemIcon* tile = vw_ItemIcon::CreateInstance();
-        tile->image->SetURL(Icon(type));
-        tile->SetTouchable(false);
-        scene->SelectedBox->AddChild(tile);
-        tile->SetXY(88.0f * (scene->SelectedBox->numChildren() - 1), 0);
-        return tile;
-    }
-    vw_ItemIcon* Side(int type, int stack, int depth) {
-        vw_ItemIcon* tile = vw_ItemIcon::CreateInstance();
-        tile->image->SetURL(Icon(type));
-        scene->specialBox->AddChild(tile);
-        tile->SetXY(88.0f * stack + 176, -11.0f * depth);
-        return tile;
-    }
-};
+using viewstest::TileIcon;
+using Screen = viewstest::GameSceneWorld;
 
 // The choice: a kind twice in the bar beats once, once beats none, and among equals the highest layer.
 TEST(ScriptedPlayer, ChoosesByTheBarThenByTheLayer) {
@@ -93,7 +56,7 @@ TEST(ScriptedPlayer, ChoosesByTheBarThenByTheLayer) {
         EXPECT_EQ(sight.bar.size(), c.bar.size());
         const Action action = player::Choose(sight);
         ASSERT_EQ(action.kind, Action::Kind::Tile);
-        EXPECT_EQ(action.what, Icon(c.expectedType));
+        EXPECT_EQ(action.what, TileIcon(c.expectedType));
     }
 }
 
@@ -191,7 +154,8 @@ TEST(RunSummary, CountsTheServersRepliesAndReadsTheAccount) {
     player::RunSummary summary;
     summary.Start();
     ASSERT_TRUE(game.RunToLobby());
-    ASSERT_TRUE(game.RunUntil([&] { return world.log.Has(engine::LogLevel::Info, "receive->idiom/levelinfo"); }));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return world.log.Has(engine::LogLevel::Info, "receive->idiom/levelinfo"); }));
     auto* data = fw::App::Module<fw::IDataManager>();
     ASSERT_NE(data, nullptr);
     auto reply = [](int error) {

@@ -5,7 +5,7 @@
 
 #include "platform/gui/GRoot.h"
 #include "platform/gui/Stage.h"
-#include "tests/game/views/ViewsWorld.h"
+#include "tests/game/views/GameSceneWorld.h"
 #include "tests/support/ViewCatalog.h"
 #include "views/A_Common/vw_comEmptyContainer.h"
 #include "views/GameScene/vw_GameGuide.h"
@@ -81,28 +81,18 @@ TEST(GameSceneViews, EveryTileTypeHasItsIcon) {
     }
 }
 
-struct Board : ViewsWorld {
-    vw_GameScene* scene = nullptr;
-    Board() {
-        EXPECT_NE(viewstest::LoadGamePackage("A_Common"), nullptr);
-        EXPECT_NE(viewstest::LoadGamePackage("GameScene"), nullptr);
-        scene = vw_GameScene::CreateInstance();
-        gui::GRoot::inst()->AddChild(scene);
+struct Screen : viewstest::GameSceneWorld {
+    vw_ItemIcon* Tile(int layer, int row, int column) { return GameSceneWorld::Board(0, layer, row, column); }
+    static gui::Vector2 Centre(gui::GObject* o) {
+        return o->LocalToGlobal({o->width() / 2, o->height() / 2});
     }
-    vw_ItemIcon* Tile(int layer, int row, int column) {
-        vw_ItemIcon* tile = vw_ItemIcon::CreateInstance();
-        scene->MainBox->GetChildAt(layer)->As<gui::GComponent>()->AddChild(tile);
-        tile->SetXY(11.0f * column, 11.0f * row);
-        return tile;
-    }
-    static gui::Vector2 Centre(gui::GObject* o) { return o->LocalToGlobal({o->width() / 2, o->height() / 2}); }
     static gui::GObject* Hit(gui::Vector2 p) { return gui::Stage::HitTest(p.x, p.y); }
 };
 
 // The board's layers draw in layer order and let taps through where they hold nothing, so a tap
 // reaches the topmost touchable tile under the finger, and the tile itself rather than its parts.
 TEST(GameSceneViews, ATapReachesTheTopmostTouchableTileThroughTheLayers) {
-    Board board;
+    Screen board;
     ASSERT_NE(board.scene->MainBox, nullptr);
     ASSERT_EQ(board.scene->MainBox->numChildren(), 201);
     for (int layer = 0; layer <= 200; ++layer) {
@@ -114,14 +104,14 @@ TEST(GameSceneViews, ATapReachesTheTopmostTouchableTileThroughTheLayers) {
     vw_ItemIcon* low = board.Tile(2, 10, 10);
     vw_ItemIcon* high = board.Tile(150, 13, 13);
     vw_ItemIcon* alone = board.Tile(0, 40, 40);
-    EXPECT_EQ(board.Hit(Board::Centre(alone)), alone);
-    EXPECT_EQ(board.Hit(Board::Centre(low)), high);      // the higher tile lies over the lower one
+    EXPECT_EQ(board.Hit(Screen::Centre(alone)), alone);
+    EXPECT_EQ(board.Hit(Screen::Centre(low)), high);        // the higher tile lies over the lower one
     EXPECT_EQ(board.Hit(low->LocalToGlobal({5, 5})), low);  // where it does not, the lower is hit
     high->SetTouchable(false);
-    EXPECT_EQ(board.Hit(Board::Centre(low)), low);
+    EXPECT_EQ(board.Hit(Screen::Centre(low)), low);
     low->SetTouchable(false);
     // Nothing touchable there: the board does not take the tap itself.
-    gui::GObject* below = board.Hit(Board::Centre(low));
+    gui::GObject* below = board.Hit(Screen::Centre(low));
     EXPECT_NE(below, low);
     EXPECT_NE(below, board.scene->MainBox);
 
@@ -129,20 +119,20 @@ TEST(GameSceneViews, ATapReachesTheTopmostTouchableTileThroughTheLayers) {
     vw_ItemIcon* slot = vw_ItemIcon::CreateInstance();
     board.scene->SelectedBox->AddChild(slot);
     slot->SetXY(88 * 3, 0);
-    EXPECT_EQ(board.Hit(Board::Centre(slot)), slot);
+    EXPECT_EQ(board.Hit(Screen::Centre(slot)), slot);
     EXPECT_EQ(board.Hit(board.scene->SelectedBox->LocalToGlobal({88 * 5 + 44, 44})), board.scene);
 }
 
 // The tap guide's marker and decoration take no taps: wherever the player taps, the panel hears it.
 TEST(GameSceneViews, TheTapGuidePanelTakesTheTapOnItsMarker) {
-    Board board;
+    Screen board;
     vw_GameGuide* guide = vw_GameGuide::CreateInstance();
     ASSERT_NE(guide, nullptr);
     gui::GRoot::inst()->AddChild(guide);
     int clicks = 0;
     guide->panel->onClick().Add([&] { ++clicks; });
     guide->pos->SetXY(300, 500);
-    gui::Vector2 at = Board::Centre(guide->pos);
+    gui::Vector2 at = Screen::Centre(guide->pos);
     gui::Stage::Tap(at.x, at.y);
     gui::Stage::Tap(10, 1200);
     gui::Stage::ProcessInput();
