@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/LogUtil.h"
+#include "framework/timer/TimeManager.h"
 #include "platform/gui/GRoot.h"
 #include "rewards/ad/ABGroupKey.h"
 #include "rewards/ad/ABGroupMgr.h"
@@ -12,6 +13,8 @@
 #include "rewards/ad/RemoteConfigValue.h"
 #include "sdk/config/IPLConfig.h"
 #include "sdk/facade/PL.h"
+#include "sdk/rule/IRule.h"
+#include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 
 namespace game {
@@ -70,5 +73,33 @@ void AutoAdMgr::Init() {
 }
 
 void AutoAdMgr::onRootTouch(gui::EventContext*) { playerClickTime = GameMgr::Instance()->NowTime(); }
+
+std::int64_t AutoAdMgr::GetIdleTime() { return GameMgr::Instance()->NowTime() - playerClickTime; }
+
+void AutoAdMgr::StartInterAdLoop() {
+    fw::LogUtil::Log("AutoAdMgr::StartInterAdLoop-> ");
+    if (GameMgr::Instance()->RemoteData()->level <= 1 || checkTimeMax1 > 0) return;
+    auto config = PL::PLConfig()->ConfigJObject();
+    const nlohmann::ordered_json* entry = config ? InterAdChannelEntry(*config) : nullptr;
+    if (!entry) return;
+    auto it = entry->find("interad_loopdelay");
+    if (it == entry->end()) return;
+    const int delay = RemoteConfigValue::ToInt(*it).value_or(0);
+    if (delay > 0) {
+        checkTimeMax1 = delay;
+        if (IRule* rule = PL::Rule(); rule && rule->InterstitialRule()) rule->InterstitialRule()->PreLoad();
+        fw::TimeManager::StartLoop(-1, kLoopSeconds, lang::Action(this, &AutoAdMgr::CheckSmallCash));
+    }
+    fw::LogUtil::Log("AutoAdMgr::StartInterAdLoop-> " + std::to_string(checkTimeMax1));
+}
+
+void AutoAdMgr::CheckSmallCash() {
+    if (ABGroupMgr::Instance()->getConfigByKey<int>(ABGroupKey::SHIJIANCHAPING) == 1) return;
+    checkTimeCnt1 += 1;
+    if (checkTimeCnt1 >= checkTimeMax1 && GetIdleTime() >= kIdleMs) {
+        checkTimeCnt1 = 0;
+        ADManager::ShowInterstitial(nullptr);
+    }
+}
 
 }  // namespace game

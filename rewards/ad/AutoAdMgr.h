@@ -30,6 +30,17 @@ public:
     // The last touch is now (server clock).
     void onRootTouch(gui::EventContext* context);
     std::int64_t PlayerClickTime() const { return playerClickTime; }
+    // Milliseconds since the last touch.
+    std::int64_t GetIdleTime();
+    // Starts the idle loop, once per run: from level 2, with a positive "interad_loopdelay" ticks of
+    // 1 s; a call that finds no delay leaves it for a later call.
+    void StartInterAdLoop();
+    // One tick of the idle loop: counts unless the A/B switch sjcp is 1, and past the delay asks for an
+    // interstitial once the player has not touched the screen for 15 s.
+    void CheckSmallCash();
+
+    static constexpr float kLoopSeconds = 1.0f;
+    static constexpr std::int64_t kIdleMs = 15000;
 
 protected:
     void OnInit() override {}

@@ -129,4 +129,19 @@ void CashMediator::ShowCashOutSuccess(int money, CashRecordType cashType, bool i
     list.push_back(CashLogVO{now, money, isAlipay ? 1 : 0, isFalse, titleType});
 }
 
+void CashMediator::FakeDrawCacheSuccess(int drawmoney) {
+    auto* data = fw::App::Module<fw::IDataManager>();
+    std::shared_ptr<CashRecordMap> records =
+        data ? data->LoadData<CashRecordMap>(LocalDataKey::CashRecord) : nullptr;
+    if (!records) return;
+    auto list = records->find(static_cast<int>(CashRecordType::MainCash));
+    if (list == records->end()) return;
+    for (CashLogVO& record : list->second) {
+        if (record.isFalse && record.money == drawmoney) {
+            record.isFalse = false;
+            return;
+        }
+    }
+}
+
 }  // namespace game

@@ -49,6 +49,10 @@ public:
     void ShowCashOutSuccess(int money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                             bool isShowWin);
 
+    // A deferred withdrawal of drawmoney cents has been paid: the oldest unpaid MainCash record of
+    // that sum is marked paid. At most one record changes.
+    void FakeDrawCacheSuccess(int drawmoney);
+
     // Whether the last good cash page said that a withdrawal has been made.
     bool HasCashOut() const { return hasCashOut; }
 

@@ -18,7 +18,16 @@
 //    ad (not a preload) also adds a thousandth of it, in yuan, to the video revenue. The ROI is that
 //    revenue over the yuan withdrawn (0 while nothing was withdrawn).
 //  - The level request answers the account's level and, as its level count, the levels passed.
+//  - Rewarded videos: "startVideo" opens a video of its reward kind (at most 10 open; the oldest is
+//    dropped beyond that). "endVideo" pays one open video of its kind and closes it; without one it is
+//    refused. "timeoutVideoReward" pays the oldest open video, of any kind, the time-out sum instead and
+//    closes it; without one it is refused. So each started video is paid once, by its end or by its
+//    time-out. The server cannot see whether the player watched to the end: a skipped video is paid.
+//  - What a video pays, by reward kind: the props' kinds (36 to 38) one of that prop and nothing else;
+//    the relife without red money (40) nothing; every other kind 30 cents of red money. The time-out
+//    pays 10 cents. A video paid by its end counts as watched (today's and ever).
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +55,8 @@ struct Account {
     int impressions = 0;      // ad impressions reported
     double ecpmSum = 0;       // their eCPM, summed
     double videoRevenue = 0;  // yuan
+
+    std::deque<int> openVideos;  // reward kinds of the videos started and not yet paid, oldest first
 
     int clearCount = 0;        // triples cleared, ever
     std::set<int> passTaken;   // task rows whose pass reward was claimed

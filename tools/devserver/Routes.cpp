@@ -23,6 +23,15 @@ using lang::json::ToJson;
 // A request whose body does not read as the path's record.
 constexpr int kErrorRefused = 1;
 
+// Refused: no started video to pay.
+constexpr int kErrorNoVideo = 2;
+constexpr std::size_t kMaxOpenVideos = 10;
+constexpr int kVideoRedCoin = 30;
+constexpr int kTimeOutRedCoin = 10;
+constexpr int kMovePropKind = 36;
+constexpr int kShufflePropKind = 38;
+constexpr int kReLifeWithoutRedKind = 40;
+
 // Cents paid for sign-in days 1 to 7.
 constexpr std::array<int, 7> kSignPay = {200, 200, 300, 500, 800, 1000, 8800};
 
@@ -151,6 +160,62 @@ Json TaskRewardState(Call& c) {
     return ToJson(r);
 }
 
+Json NoVideo() {
+    fw::BaseNetReceiveData reply;
+    reply.error = kErrorNoVideo;
+    return ToJson(reply);
+}
+
+Json StartVideo(Call& c) {
+    std::optional<game::RequestStartVideoData> start = lang::json::FromJson<game::RequestStartVideoData>(c.request);
+    if (!start) return Refused();
+    auto& open = c.account.openVideos;
+    open.push_back(start->type);
+    if (open.size() > kMaxOpenVideos) open.pop_front();
+    return ToJson(fw::BaseNetReceiveData{});
+}
+
+// Counts a paid video as watched.
+void Watched(Account& a) {
+    ++a.videoCount;
+    ++a.todayVideoCount;
+}
+
+Json EndVideo(Call& c) {
+    std::optional<game::RequestEndVideoData> end = lang::json::FromJson<game::RequestEndVideoData>(c.request);
+    if (!end) return Refused();
+    Account& a = c.account;
+    auto open = std::find(a.openVideos.begin(), a.openVideos.end(), end->type);
+    if (open == a.openVideos.end()) return NoVideo();
+    a.openVideos.erase(open);
+    Watched(a);
+
+    game::EndVideoNetReceiveData r;
+    if (end->type >= kMovePropKind && end->type <= kShufflePropKind) {
+        a.props[static_cast<std::size_t>(end->type - kMovePropKind)] += 1;
+    } else if (end->type != kReLifeWithoutRedKind) {
+        r.currentUMoney = kVideoRedCoin;
+        a.redCoin += kVideoRedCoin;
+    }
+    r.VideoCount = a.videoCount;
+    r.videoRevenue = a.videoRevenue;
+    r.roi = a.Roi();
+    r.userNearestEcpm20 = a.PlayerValue();
+    r.uMoney = a.redCoin;
+    return ToJson(r);
+}
+
+Json TimeOutVideo(Call& c) {
+    Account& a = c.account;
+    if (a.openVideos.empty()) return NoVideo();
+    a.openVideos.pop_front();
+    a.redCoin += kTimeOutRedCoin;
+    game::TimeOutVideoNetReceiveData r;
+    r.msg = "视频加载超时,送您一个红包";
+    r.currentRedCoin = kTimeOutRedCoin;
+    return ToJson(r);
+}
+
 // The paths the server answers. The game's login path constant changes at run time, so the two
 // logins are written out.
 constexpr Route kRoutes[] = {
@@ -164,6 +229,9 @@ constexpr Route kRoutes[] = {
     {game::MessageType::MainCashInfo, false, &MainCashPage},
     {game::MessageType::SignHomePage, false, &SignHomePage},
     {game::MessageType::TaskRewardState, false, &TaskRewardState},
+    {game::MessageType::StartVideo, false, &StartVideo},
+    {game::MessageType::EndVideo, false, &EndVideo},
+    {game::MessageType::VideoTimeOut, false, &TimeOutVideo},
 };
 
 }  // namespace
