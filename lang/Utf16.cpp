@@ -25,63 +25,61 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
+    auto lead = static_cast<unsigned char>(utf8[pos]);
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    // The lead byte fixes the length and the range of the second byte, which excludes overlong
+    // forms, encoded surrogates and values past U+10FFFF.
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        ++pos;
+        return kReplacement;
+    }
+    const std::size_t size = utf8.size();
+    std::size_t next = pos + 1;
+    for (int k = 1; k < length; ++k, ++next) {
+        if (next >= size) {
+            pos = next;
+            return kReplacement;
+        }
+        auto byte = static_cast<unsigned char>(utf8[next]);
+        if (byte < low || byte > high) {
+            // One replacement for the valid prefix; the offending byte starts afresh.
+            pos = next;
+            return kReplacement;
+        }
+        low = 0x80;
+        high = 0xBF;
+        cp = (cp << 6) | (byte & 0x3F);
+    }
+    pos = next;
+    return cp;
+}
+
 std::u16string FromUtf8(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
-    const std::size_t size = utf8.size();
-    while (pos < size) {
-        auto lead = static_cast<unsigned char>(utf8[pos]);
-        if (lead < 0x80) {
-            out += static_cast<char16_t>(lead);
-            ++pos;
-            continue;
-        }
-        // The lead byte fixes the length and the range of the second byte, which excludes overlong
-        // forms, encoded surrogates and values past U+10FFFF.
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        char32_t cp = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            cp = lead & 0x0F;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            cp = lead & 0x07;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            out += kReplacement;
-            ++pos;
-            continue;
-        }
-        std::size_t next = pos + 1;
-        bool ok = true;
-        for (int k = 1; k < length; ++k, ++next) {
-            if (next >= size) {
-                ok = false;
-                break;
-            }
-            auto byte = static_cast<unsigned char>(utf8[next]);
-            if (byte < low || byte > high) {
-                ok = false;
-                break;
-            }
-            low = 0x80;
-            high = 0xBF;
-            cp = (cp << 6) | (byte & 0x3F);
-        }
-        if (!ok) {
-            // One replacement for the valid prefix; the offending byte starts afresh.
-            out += kReplacement;
-            pos = next;
-            continue;
-        }
+    while (pos < utf8.size()) {
+        char32_t cp = NextCodePoint(utf8, pos);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -89,7 +87,6 @@ std::u16string FromUtf8(std::string_view utf8) {
         } else {
             out += static_cast<char16_t>(cp);
         }
-        pos = next;
     }
     return out;
 }

@@ -9,6 +9,8 @@
 namespace lang::Utf16 {
 
 std::u16string FromUtf8(std::string_view utf8);
+// The code point that starts at pos (pos < size), U+FFFD for an ill-formed sequence; pos moves past it.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
 std::string ToUtf8(std::u16string_view utf16);
 
 }  // namespace lang::Utf16

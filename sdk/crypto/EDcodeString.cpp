@@ -7,12 +7,13 @@
 
 #include "framework/core/LogUtil.h"
 #include "lang/Utf16.h"
-#include "sdk/crypto/LZString.h"
+#include "sdk/crypto/LzStream.h"
 
 namespace game {
 namespace {
 
 constexpr std::int64_t kMaxCodePoint = 0x10FFFF;
+constexpr std::size_t kKeepBytes = std::size_t{8} << 20;
 
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -28,33 +29,118 @@ bool AppendPiece(std::int64_t v, std::u16string& out) {
     return true;
 }
 
-// Position of the first occurrence of a unit in the key, or -1. ASCII keys are the rule, so those
-// units get a table and the rest a map.
-class KeyPositions {
+// What one key gives for one call: its digits, the groups of the ASCII values, and the position of
+// the first occurrence of each unit. ASCII keys are the rule, so those units get a table and the
+// rest a map. Nothing of it outlives the call: the plain key must not stay in memory between uses.
+class KeyInfo {
 public:
-    explicit KeyPositions(const std::u16string& key) {
-        ascii_.fill(-1);
-        for (std::size_t i = 0; i < key.size(); ++i) {
-            char16_t u = key[i];
+    explicit KeyInfo(std::string_view key) : digits_(lang::Utf16::FromUtf8(key)) {
+        positions_.fill(-1);
+        for (std::size_t i = 0; i < digits_.size(); ++i) {
+            char16_t u = digits_[i];
             int position = static_cast<int>(i);
-            if (u < ascii_.size()) {
-                if (ascii_[u] < 0) ascii_[u] = position;
+            if (u < kAscii) {
+                if (positions_[u] < 0) positions_[u] = position;
             } else {
                 other_.emplace(u, position);
             }
         }
+        // The four low digits of 0, 1, 2, ... counted up in the key's base, without a division.
+        std::uint64_t d[4] = {0, 0, 0, 0};
+        const std::uint64_t base = digits_.size();
+        for (std::uint32_t v = 0; v < kAscii; ++v) {
+            ascii_[v].length =
+                Shape(digits_[d[0]], digits_[d[1]], digits_[d[2]], digits_[d[3]], ascii_[v].units);
+            for (int k = 3; k >= 0 && ++d[k] == base; --k) d[k] = 0;
+        }
     }
-    int operator()(char16_t u) const {
-        if (u < ascii_.size()) return ascii_[u];
+
+    // Writes the group of one value: key digits, most significant first, or the short form.
+    int Group(std::uint32_t value, char16_t* out) const {
+        if (value < kAscii) {
+            const AsciiGroup& g = ascii_[value];
+            std::copy(g.units, g.units + 4, out);
+            return g.length;
+        }
+        return MakeGroup(value, out);
+    }
+    int Position(char16_t u) const {
+        if (u < kAscii) return positions_[u];
         if (other_.empty()) return -1;
         auto it = other_.find(u);
         return it == other_.end() ? -1 : it->second;
     }
+    std::int64_t Base() const { return static_cast<std::int64_t>(digits_.size()); }
 
 private:
-    std::array<int, 128> ascii_;
+    static constexpr std::uint32_t kAscii = 128;
+    struct AsciiGroup {
+        char16_t units[4];
+        int length;
+    };
+
+    int MakeGroup(std::uint32_t value, char16_t* out) const {
+        // Successive division keeps only the four low digits and never overflows, whatever the base.
+        const std::uint64_t base = digits_.size();
+        char16_t c[4];
+        for (int i = 3; i >= 0; --i) {
+            c[i] = digits_[value % base];
+            value = static_cast<std::uint32_t>(value / base);
+        }
+        return Shape(c[0], c[1], c[2], c[3], out);
+    }
+
+    int Shape(char16_t c3, char16_t c2, char16_t c1, char16_t c0, char16_t* out) const {
+        const char16_t z = digits_[0];
+        if (c3 == z && c2 == z && c1 >= u'A' && c1 <= u'Z') {
+            out[0] = static_cast<char16_t>(c1 - u'A' + u'a');
+            out[1] = c0;
+            out[2] = out[3] = 0;
+            return 2;
+        }
+        out[0] = c3;
+        out[1] = c2;
+        out[2] = c1;
+        out[3] = c0;
+        return 4;
+    }
+
+    std::u16string digits_;
+    std::array<AsciiGroup, kAscii> ascii_{};
+    std::array<int, kAscii> positions_{};
     std::unordered_map<char16_t, int> other_;
 };
+
+// Appends the UTF-8 form of one piece; negative values, surrogates and values past U+10FFFF have
+// none (false).
+bool AppendPiece(std::int64_t v, char*& out) {
+    if (v < 0 || (v >= 0xD800 && v <= 0xDFFF) || v > kMaxCodePoint) return false;
+    const auto cp = static_cast<std::uint32_t>(v);
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return true;
+}
+
+bool IsShortForm(char16_t u) { return u >= u'a' && u <= u'z'; }
+
+// Units of the short form, and the scratch of the decoded bytes, kept between calls.
+std::string& ThreadBytes() {
+    static thread_local std::string bytes;
+    return bytes;
+}
 
 }  // namespace
 
@@ -88,51 +174,36 @@ std::string EDcodeString::EncodeString(std::string_view input, std::string_view 
         fw::LogUtil::LogError("PLCommon::EncodeString->input,key不能为null");
         return std::string(input);
     }
-    const std::u16string digits = lang::Utf16::FromUtf8(key);
-    const std::uint64_t base = digits.size();  // values are below 2^21, so any base works
-    const char16_t z = digits[0];
-
-    std::vector<int> values = _splitWord(lang::Utf16::FromUtf8(input));
-    // The first value goes to the end.
-    std::rotate(values.begin(), values.begin() + 1, values.end());
-
-    // Writes the group of one value: key digits, most significant first, or the short form.
-    auto group = [&](std::uint32_t value, char16_t* out) -> int {
-        // Successive division keeps only the four low digits and never overflows, whatever the base.
-        char16_t c[4];
-        for (int i = 3; i >= 0; --i) {
-            c[i] = digits[value % base];
-            value = static_cast<std::uint32_t>(value / base);
+    const KeyInfo digits(key);
+    std::string out;
+    // The groups go straight into the compressor: about 2.7 units per byte of a JSON text, and the
+    // digit text repeats itself more than the text does.
+    lz::Compressor compressor(out, input.size() * 3, input.size() / 4 + 1024);
+    auto push = [&](std::uint32_t value) {
+        char16_t group[4];
+        const int length = digits.Group(value, group);
+        compressor.Push(group[0]);
+        compressor.Push(group[1]);
+        if (length == 4) {
+            compressor.Push(group[2]);
+            compressor.Push(group[3]);
         }
-        if (c[0] == z && c[1] == z && c[2] >= u'A' && c[2] <= u'Z') {
-            out[0] = static_cast<char16_t>(c[2] - u'A' + u'a');
-            out[1] = c[3];
-            return 2;
-        }
-        std::copy(c, c + 4, out);
-        return 4;
     };
-    // JSON is mostly ASCII: those groups are worked out once per call.
-    struct Group {
-        char16_t units[4];
-        int length;
-    };
-    std::array<Group, 128> ascii{};
-    for (std::uint32_t v = 0; v < ascii.size(); ++v) ascii[v].length = group(v, ascii[v].units);
-
-    std::u16string groups(values.size() * 4, u'\0');
-    std::size_t used = 0;
-    for (int value : values) {
-        auto v = static_cast<std::uint32_t>(value);
-        if (v < ascii.size()) {
-            std::copy(ascii[v].units, ascii[v].units + 4, groups.begin() + static_cast<std::ptrdiff_t>(used));
-            used += static_cast<std::size_t>(ascii[v].length);
+    // The values are the code points of the text read as UTF-16; the first one goes to the end.
+    std::size_t pos = 0;
+    const char32_t first = lang::Utf16::NextCodePoint(input, pos);
+    while (pos < input.size()) {
+        const auto byte = static_cast<unsigned char>(input[pos]);
+        if (byte < 0x80) {
+            ++pos;
+            push(byte);
         } else {
-            used += static_cast<std::size_t>(group(v, groups.data() + used));
+            push(lang::Utf16::NextCodePoint(input, pos));
         }
     }
-    groups.resize(used);
-    return LZString::CompressToEncodedURIComponent(groups);
+    push(first);
+    compressor.Finish();
+    return out;
 }
 
 std::optional<std::string> EDcodeString::DecodeString(std::string_view input, std::string_view key) {
@@ -140,59 +211,88 @@ std::optional<std::string> EDcodeString::DecodeString(std::string_view input, st
         fw::LogUtil::LogError("PLCommon::DecodeString->input,key不能为null");
         return std::string(input);
     }
-    std::optional<std::u16string> text = LZString::DecompressFromEncodedURIComponent(input);
-    if (!text) return std::nullopt;
+    std::u16string& units = lz::ThreadUnits();
+    std::size_t count = 0;
+    std::optional<std::string> text;
+    if (lz::Decompress(input, units, count)) text = Unscramble(std::u16string_view(units.data(), count), key);
+    lz::KeepSmall(units);
+    return text;
+}
 
-    const std::u16string digits = lang::Utf16::FromUtf8(key);
-    const KeyPositions position(digits);
-    const std::int64_t base = static_cast<std::int64_t>(digits.size());
-
-    std::u16string out;
-    out.reserve(text->size() / 4 + 1);
-    std::size_t lastPiece = 0;
+std::optional<std::string> EDcodeString::Unscramble(std::u16string_view units, std::string_view key) {
+    const KeyInfo digits(key);
+    const std::int64_t base = digits.Base();
     // Below this base four digits cannot overflow; above it the value is clamped after each digit,
     // which keeps its sign and keeps it out of range, and that is all that decides the outcome.
     constexpr std::int64_t kPlainBase = 50000;
-    auto piece = [&](const int* p) {
-        std::int64_t value = 0;
-        for (int k = 0; k < 4; ++k) {
-            value = value * base + p[k];
-            if (base > kPlainBase)
-                value = std::clamp<std::int64_t>(value, -(kMaxCodePoint + 1), kMaxCodePoint + 1);
-        }
-        lastPiece = out.size();
+    const bool plain = base <= kPlainBase;
+
+    // Each unit stands for at most three digits, each group of four for at most four bytes.
+    std::string& bytes = ThreadBytes();
+    if (bytes.size() < units.size() * 3 + 4) bytes.resize(units.size() * 3 + 4);
+    char* const begin = bytes.data();
+    char* out = begin;
+    char* lastPiece = begin;
+    auto piece = [&](std::int64_t value) {
+        lastPiece = out;
         return AppendPiece(value, out);
     };
+    auto release = [&] {
+        if (bytes.capacity() > kKeepBytes) std::string().swap(bytes);
+    };
 
-    // Key positions of the expanded text, a block at a time; a short form stands for z, z and the
-    // capital, and z is always at position 0. Groups are cut every four positions.
-    std::array<int, 1024> positions;
-    std::size_t filled = 0;
-    for (char16_t unit : *text) {
-        if (unit >= u'a' && unit <= u'z') {
-            positions[filled++] = 0;
-            positions[filled++] = 0;
-            positions[filled++] = position(static_cast<char16_t>(unit - u'a' + u'A'));
-        } else {
-            positions[filled++] = position(unit);
-        }
-        if (filled + 3 > positions.size()) {
-            std::size_t whole = filled - filled % 4;
-            for (std::size_t i = 0; i < whole; i += 4) {
-                if (!piece(&positions[i])) return std::nullopt;
+    // The expanded text: a short form stands for z, z and the capital, and z is always at position
+    // 0. Groups are cut every four digits; the two common shapes, a short form with the unit after
+    // it and four plain units, are read whole when a group starts with them.
+    std::int64_t value = 0;
+    int digitsInGroup = 0;
+    auto digit = [&](int position) {
+        value = value * base + position;
+        if (!plain) value = std::clamp<std::int64_t>(value, -(kMaxCodePoint + 1), kMaxCodePoint + 1);
+        if (++digitsInGroup < 4) return true;
+        digitsInGroup = 0;
+        const std::int64_t v = value;
+        value = 0;
+        return piece(v);
+    };
+    const std::size_t n = units.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char16_t u = units[i];
+        if (digitsInGroup == 0) {
+            if (IsShortForm(u)) {
+                if (i + 1 < n && !IsShortForm(units[i + 1])) {
+                    const std::int64_t high = digits.Position(static_cast<char16_t>(u - u'a' + u'A'));
+                    if (!piece(high * base + digits.Position(units[i + 1]))) return release(), std::nullopt;
+                    i += 2;
+                    continue;
+                }
+            } else if (plain && i + 3 < n && !IsShortForm(units[i + 1]) && !IsShortForm(units[i + 2]) &&
+                       !IsShortForm(units[i + 3])) {
+                const std::int64_t v = ((digits.Position(u) * base + digits.Position(units[i + 1])) * base +
+                                        digits.Position(units[i + 2])) *
+                                           base +
+                                       digits.Position(units[i + 3]);
+                if (!piece(v)) return release(), std::nullopt;
+                i += 4;
+                continue;
             }
-            std::copy(positions.begin() + static_cast<std::ptrdiff_t>(whole),
-                      positions.begin() + static_cast<std::ptrdiff_t>(filled), positions.begin());
-            filled -= whole;
         }
+        bool ok = true;
+        if (IsShortForm(u)) {
+            ok = digit(0) && digit(0) && digit(digits.Position(static_cast<char16_t>(u - u'a' + u'A')));
+        } else {
+            ok = digit(digits.Position(u));
+        }
+        if (!ok) return release(), std::nullopt;
+        ++i;
     }
-    // A trailing part of one to three positions is no group and is dropped.
-    for (std::size_t i = 0; i + 4 <= filled; i += 4) {
-        if (!piece(&positions[i])) return std::nullopt;
-    }
-    // The last piece goes back to the front.
-    std::rotate(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(lastPiece), out.end());
-    return lang::Utf16::ToUtf8(out);
+    // A trailing part of one to three digits is no group and is dropped. The last piece goes back to
+    // the front.
+    std::rotate(begin, lastPiece, out);
+    std::string text(begin, out);
+    release();
+    return text;
 }
 
 }  // namespace game

@@ -2,126 +2,241 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <vector>
+#include <bit>
+#include <cstring>
+#include <memory>
 
-namespace game {
+#include "sdk/crypto/LzStream.h"
+
+namespace game::lz {
 namespace {
-
-constexpr int kBitsPerChar = 6;
-
-// Phrase table of the compressor: (index of the known phrase, next unit) -> index of the longer phrase.
-// Phrases are never removed, so plain open addressing with linear probing is enough. The lookup is
-// the compressor's critical path, so it is kept small and inline.
-class PhraseTable {
-public:
-    explicit PhraseTable(std::size_t expected) {
-        std::size_t capacity = 64;
-        while (capacity < expected * 2) capacity <<= 1;
-        Reset(capacity);
-    }
-
-    static std::uint64_t Key(std::uint32_t phrase, char16_t unit) {
-        return (static_cast<std::uint64_t>(phrase) << 16) | unit;
-    }
-
-    // The phrase index for the key, or -1.
-    std::int32_t Find(std::uint64_t key) const {
-        const Entry* slots = slots_.data();
-        for (std::size_t i = Slot(key);; i = (i + 1) & mask_) {
-            if (slots[i].key == key) return slots[i].value;
-            if (slots[i].key == kEmpty) return -1;
-        }
-    }
-
-    // The key must not be in the table yet.
-    void Insert(std::uint64_t key, std::int32_t value) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        Place(key, value);
-        ++count_;
-    }
-
-private:
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
-    struct Entry {
-        std::uint64_t key;
-        std::int32_t value;
-    };
-
-    std::size_t Slot(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
-    }
-
-    void Place(std::uint64_t key, std::int32_t value) {
-        std::size_t i = Slot(key);
-        while (slots_[i].key != kEmpty) i = (i + 1) & mask_;
-        slots_[i] = {key, value};
-    }
-
-    void Reset(std::size_t capacity) {
-        slots_.assign(capacity, Entry{kEmpty, -1});
-        mask_ = capacity - 1;
-        int log = 0;
-        while ((std::size_t{1} << log) < capacity) ++log;
-        shift_ = 64 - log;
-    }
-
-    void Grow() {
-        std::vector<Entry> old = std::move(slots_);
-        Reset(old.size() * 2);
-        for (const Entry& e : old) {
-            if (e.key != kEmpty) Place(e.key, e.value);
-        }
-    }
-
-    std::vector<Entry> slots_;
-    std::size_t mask_ = 0;
-    int shift_ = 64;
-    std::size_t count_ = 0;
-};
 
 // The format sends each code lowest bit first and fills each character from its top bit down. With
 // the six bits of every character mirrored, the stream becomes a plain little-endian bit stream.
 constexpr std::uint8_t Mirror6(std::uint32_t v) {
     std::uint8_t out = 0;
-    for (int i = 0; i < kBitsPerChar; ++i)
-        out = static_cast<std::uint8_t>(out | (((v >> i) & 1u) << (5 - i)));
+    for (int i = 0; i < 6; ++i) out = static_cast<std::uint8_t>(out | (((v >> i) & 1u) << (5 - i)));
     return out;
 }
 
-class BitWriter {
-public:
-    explicit BitWriter(std::string& out) : out_(out) {}
-
-    void Write(std::uint32_t value, int bits) {
-        buffer_ |= static_cast<std::uint64_t>(value & ((std::uint64_t{1} << bits) - 1)) << count_;
-        count_ += bits;
-        while (count_ >= kBitsPerChar) {
-            out_ += LZString::KeyStrUriSafe[Mirror6(static_cast<std::uint32_t>(buffer_ & 63u))];
-            buffer_ >>= kBitsPerChar;
-            count_ -= kBitsPerChar;
-        }
+// Mirrored value of each character, or -1 for one outside the alphabet. The 65th symbol has no
+// bits inside the six that are read.
+constexpr std::array<std::int8_t, 256> MakeBitsOfSymbol() {
+    std::array<std::int8_t, 256> table{};
+    for (auto& v : table) v = -1;
+    for (std::size_t i = 0; i < LZString::KeyStrUriSafe.size(); ++i) {
+        table[static_cast<unsigned char>(LZString::KeyStrUriSafe[i])] =
+            static_cast<std::int8_t>(Mirror6(static_cast<std::uint32_t>(i) & 63u));
     }
+    return table;
+}
+constexpr std::array<std::int8_t, 256> kBitsOfSymbol = MakeBitsOfSymbol();
 
-    // Pads the last character with zeros; like the published writer it always emits one more, even
-    // when the bits end on a character boundary.
-    void Finish() { out_ += LZString::KeyStrUriSafe[Mirror6(static_cast<std::uint32_t>(buffer_ & 63u))]; }
+static_assert(LZString::KeyStrUriSafe.size() == 65);
 
-private:
-    std::string& out_;
-    std::uint64_t buffer_ = 0;
-    int count_ = 0;
+// Kept at most this big between calls, so one huge payload does not pin its memory for the run.
+constexpr std::size_t kKeepBytes = std::size_t{8} << 20;
+
+}  // namespace
+
+const char kSymbolOfBits[64] = {
+#define S(v) LZString::KeyStrUriSafe[Mirror6(v)]
+    S(0),  S(1),  S(2),  S(3),  S(4),  S(5),  S(6),  S(7),  S(8),  S(9),  S(10), S(11), S(12),
+    S(13), S(14), S(15), S(16), S(17), S(18), S(19), S(20), S(21), S(22), S(23), S(24), S(25),
+    S(26), S(27), S(28), S(29), S(30), S(31), S(32), S(33), S(34), S(35), S(36), S(37), S(38),
+    S(39), S(40), S(41), S(42), S(43), S(44), S(45), S(46), S(47), S(48), S(49), S(50), S(51),
+    S(52), S(53), S(54), S(55), S(56), S(57), S(58), S(59), S(60), S(61), S(62), S(63),
+#undef S
 };
 
-class BitReader {
+// --- Compressor ---
+
+struct Compressor::Scratch {
+    std::vector<std::uint64_t> slots;
+    std::vector<std::uint64_t> moving;  // the live entries while the table grows
+    std::unordered_map<std::uint64_t, std::int32_t> overflow;
+    std::vector<std::uint32_t> info;
+    std::array<std::int32_t, kSmall> small;
+    bool inUse = false;
+
+    void Trim() {
+        if (slots.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(slots);
+        if (info.capacity() * sizeof(std::uint32_t) > kKeepBytes) std::vector<std::uint32_t>().swap(info);
+        std::vector<std::uint64_t>().swap(moving);
+        std::unordered_map<std::uint64_t, std::int32_t>().swap(overflow);
+    }
+};
+
+// Single units below 256 are the common case and get a table of their own; phrase index 0 is never
+// a phrase, so (0, unit) keys the other single units in the phrase table.
+Compressor::Compressor(std::string& out, std::size_t unitsHint, std::size_t phrasesHint) : out_(out) {
+    static thread_local std::unique_ptr<Scratch> owned;
+    if (!owned) owned = std::make_unique<Scratch>();
+    scratch_ = owned.get();
+    if (scratch_->inUse) {
+        scratch_ = new Scratch();
+        ownScratch_ = true;
+    }
+    scratch_->inUse = true;
+
+    // Sized for the phrases, not the units: a roomy table costs more in cache misses than growing.
+    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(64, phrasesHint + phrasesHint / 2));
+    if (scratch_->slots.size() < capacity) scratch_->slots.resize(capacity);
+    std::fill_n(scratch_->slots.begin(), capacity, 0);
+    slots_ = scratch_->slots.data();
+    mask_ = capacity - 1;
+    shift_ = 64 - std::countr_zero(capacity);
+
+    scratch_->small.fill(-1);
+    small_ = scratch_->small.data();
+    infoSize_ = std::max<std::size_t>(scratch_->info.size(), 64);
+    if (scratch_->info.size() < infoSize_) scratch_->info.resize(infoSize_);
+    info_ = scratch_->info.data();
+
+    out_.resize(unitsHint / 2 + 32);
+    at_ = out_.data();
+    end_ = at_ + out_.size();
+}
+
+Compressor::~Compressor() {
+    scratch_->inUse = false;
+    scratch_->Trim();
+    if (ownScratch_) delete scratch_;
+}
+
+void Compressor::MoreInfo() {
+    scratch_->info.resize(infoSize_ * 2);
+    infoSize_ = scratch_->info.size();
+    info_ = scratch_->info.data();
+}
+
+std::int32_t Compressor::Single(char16_t unit) {
+    if (unit < kSmall) return small_[unit] = NewPhrase(kPending | unit);
+    const std::uint64_t key = unit;
+    if (overflow_) {
+        auto [it, added] = scratch_->overflow.try_emplace(key, 0);
+        if (added) it->second = NewPhrase(kPending | unit);
+        return it->second;
+    }
+    std::uint64_t* s = Probe(key);
+    if (*s != 0) return static_cast<std::int32_t>(*s & kPhraseMask);
+    const std::int32_t single = NewPhrase(kPending | unit);
+    if (overflow_) {
+        AddOverflow(key, single);
+    } else {
+        Insert(s, key, single);
+    }
+    return single;
+}
+
+void Compressor::ToOverflow() {
+    auto& map = scratch_->overflow;
+    map.clear();
+    for (std::size_t i = 0; i <= mask_; ++i) {
+        if (slots_[i] != 0)
+            map.emplace(slots_[i] >> kPhraseBits, static_cast<std::int32_t>(slots_[i] & kPhraseMask));
+    }
+    overflow_ = true;
+}
+
+void Compressor::AddOverflow(std::uint64_t key, std::int32_t phrase) {
+    scratch_->overflow.emplace(key, phrase);
+}
+
+void Compressor::StepOverflow(std::uint64_t key, std::int32_t single) {
+    auto& map = scratch_->overflow;
+    auto it = map.find(key);
+    if (it != map.end()) {
+        w_ = it->second;
+        return;
+    }
+    Emit(static_cast<std::uint32_t>(w_));
+    const std::int32_t phrase = NewPhrase(0);
+    map.emplace(key, phrase);
+    w_ = single;
+}
+
+void Compressor::Emit(std::uint32_t phrase) {
+    if (end_ - at_ < 16) Room();
+    const std::uint32_t info = info_[phrase];
+    if (info & kPending) {
+        const auto unit = static_cast<char16_t>(info);
+        if (unit < 256) {
+            Write(0, numBits_);
+            Write(unit, 8);
+        } else {
+            Write(1, numBits_);
+            Write(unit, 16);
+        }
+        ShrinkWindow();
+        info_[phrase] = 0;
+    } else {
+        Write(phrase, numBits_);
+    }
+    ShrinkWindow();
+}
+
+void Compressor::Room() {
+    const std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+    out_.resize(out_.size() * 2 + 32);
+    at_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+}
+
+void Compressor::Grow() {
+    std::vector<std::uint64_t>& moving = scratch_->moving;
+    moving.clear();
+    for (std::size_t i = 0; i <= mask_; ++i) {
+        if (slots_[i] != 0) moving.push_back(slots_[i]);
+    }
+    const std::size_t capacity = (mask_ + 1) * 2;
+    if (scratch_->slots.size() < capacity) scratch_->slots.resize(capacity);
+    std::fill_n(scratch_->slots.begin(), capacity, 0);
+    slots_ = scratch_->slots.data();
+    mask_ = capacity - 1;
+    shift_ = 64 - std::countr_zero(capacity);
+    for (std::uint64_t e : moving) *Probe(e >> kPhraseBits) = e;
+}
+
+void Compressor::Finish() {
+    if (w_ >= 0) Emit(static_cast<std::uint32_t>(w_));
+    if (end_ - at_ < 16) Room();
+    Write(2, numBits_);
+    // Pads the last character with zeros; like the published writer it always emits one more, even
+    // when the bits end on a character boundary.
+    *at_++ = kSymbolOfBits[buffer_ & 63u];
+    out_.resize(static_cast<std::size_t>(at_ - out_.data()));
+}
+
+// --- Decompression ---
+
+std::u16string& ThreadUnits() {
+    static thread_local std::u16string units;
+    return units;
+}
+
+void KeepSmall(std::u16string& units) {
+    if (units.capacity() * sizeof(char16_t) > kKeepBytes) std::u16string().swap(units);
+}
+
+namespace {
+
+// Every phrase is a stretch of the output that was written before: the previous phrase plus the
+// first unit of the one after it. So a phrase is just where it starts and how long it is.
+struct Phrase {
+    std::size_t start;
+    std::size_t length;
+};
+
+class Reader {
 public:
-    explicit BitReader(const std::vector<std::uint8_t>& mirrored) : values_(mirrored) {}
+    explicit Reader(std::string_view input) : p_(input.data()), end_(input.data() + input.size()) {}
 
     // False once the data runs out: truncated data never reads as zeros.
     bool Read(int bits, std::uint32_t& result) {
-        while (count_ <= 64 - kBitsPerChar && index_ < values_.size()) {
-            buffer_ |= static_cast<std::uint64_t>(values_[index_++]) << count_;
-            count_ += kBitsPerChar;
+        while (count_ <= 64 - 6 && p_ < end_) {
+            buffer_ |= static_cast<std::uint64_t>(kBitsOfSymbol[static_cast<unsigned char>(*p_++)]) << count_;
+            count_ += 6;
         }
         if (count_ < bits) return false;
         result = static_cast<std::uint32_t>(buffer_ & ((std::uint64_t{1} << bits) - 1));
@@ -131,151 +246,93 @@ public:
     }
 
 private:
-    const std::vector<std::uint8_t>& values_;
-    std::size_t index_ = 0;
+    const char* p_;
+    const char* end_;
     std::uint64_t buffer_ = 0;
     int count_ = 0;
 };
 
-constexpr std::array<std::int8_t, 256> MakeReverse() {
-    std::array<std::int8_t, 256> table{};
-    for (auto& v : table) v = -1;
-    for (std::size_t i = 0; i < LZString::KeyStrUriSafe.size(); ++i) {
-        table[static_cast<unsigned char>(LZString::KeyStrUriSafe[i])] = static_cast<std::int8_t>(i);
+class Writer {
+public:
+    explicit Writer(std::u16string& units) : units_(units) {
+        if (units_.size() < 256) units_.resize(256);
+        data_ = units_.data();
     }
-    return table;
-}
-constexpr std::array<std::int8_t, 256> kReverse = MakeReverse();
+    std::size_t Size() const { return size_; }
 
-static_assert(LZString::KeyStrUriSafe.size() == 65);
+    // The one place where the output grows.
+    void Room(std::size_t more) {
+        if (units_.size() - size_ >= more) return;
+        units_.resize(std::max(units_.size() * 2, size_ + more));
+        data_ = units_.data();
+    }
+    void Unit(char16_t unit) {
+        Room(1);
+        data_[size_++] = unit;
+    }
+    // A phrase that lies wholly before the end.
+    std::size_t Copy(const Phrase& phrase) {
+        Room(phrase.length);
+        const std::size_t at = size_;
+        const char16_t* from = data_ + phrase.start;
+        char16_t* to = data_ + at;
+        if (phrase.length <= 8) {
+            for (std::size_t i = 0; i < phrase.length; ++i) to[i] = from[i];
+        } else {
+            std::memcpy(to, from, phrase.length * sizeof(char16_t));
+        }
+        size_ += phrase.length;
+        return at;
+    }
+
+private:
+    std::u16string& units_;
+    char16_t* data_;
+    std::size_t size_ = 0;
+};
+
+struct DecompressScratch {
+    std::vector<Phrase> phrases;
+};
 
 }  // namespace
 
-std::string LZString::CompressToEncodedURIComponent(std::u16string_view input) {
-    std::string out;
-    out.reserve(input.size() / 2 + 8);
-    BitWriter writer(out);
-    // Sized for the phrases, not the units: a roomy table costs more in cache misses than growing.
-    PhraseTable table(input.size() / 32 + 64);
-
-    // Per phrase index: whether it is a single unit whose literal has not been written yet, and which.
-    std::vector<std::uint8_t> pending(3, 0);
-    std::vector<char16_t> literal(3, 0);
-    std::uint32_t dictSize = 3;
-    std::uint32_t enlargeIn = 2;
-    int numBits = 2;
-
-    auto shrinkWindow = [&] {
-        if (--enlargeIn == 0) {
-            enlargeIn = 1u << numBits;
-            ++numBits;
-        }
-    };
-    auto emit = [&](std::uint32_t phrase) {
-        if (pending[phrase]) {
-            char16_t unit = literal[phrase];
-            if (unit < 256) {
-                writer.Write(0, numBits);
-                writer.Write(unit, 8);
+bool Decompress(std::string_view input, std::u16string& units, std::size_t& length) {
+    length = 0;
+    if (input.empty()) return false;
+    for (char c : input) {
+        if (kBitsOfSymbol[static_cast<unsigned char>(c)] < 0) return false;
+    }
+    static thread_local DecompressScratch scratch;
+    std::vector<Phrase>& phrases = scratch.phrases;
+    // Emptied on the way out, keeping its size for the next call.
+    struct Release {
+        std::vector<Phrase>& phrases;
+        ~Release() {
+            if (phrases.capacity() * sizeof(Phrase) > kKeepBytes) {
+                std::vector<Phrase>().swap(phrases);
             } else {
-                writer.Write(1, numBits);
-                writer.Write(unit, 16);
+                phrases.clear();
             }
-            shrinkWindow();
-            pending[phrase] = 0;
-        } else {
-            writer.Write(phrase, numBits);
         }
-        shrinkWindow();
-    };
-    auto newPhrase = [&](bool single, char16_t unit) {
-        pending.push_back(single ? 1 : 0);
-        literal.push_back(unit);
-        return static_cast<std::int32_t>(dictSize++);
-    };
-    // Single units below 256 are the common case and get a table of their own; phrase index 0 is
-    // never used, so (0, unit) keys the others in the phrase table.
-    std::array<std::int32_t, 256> small;
-    small.fill(-1);
-    auto singleOf = [&](char16_t c) {
-        std::int32_t single = c < small.size() ? small[c] : table.Find(PhraseTable::Key(0, c));
-        if (single >= 0) return single;
-        single = newPhrase(true, c);
-        if (c < small.size()) {
-            small[c] = single;
-        } else {
-            table.Insert(PhraseTable::Key(0, c), single);
-        }
-        return single;
-    };
+    } release{phrases};
+    phrases.reserve(input.size() + 3);
+    phrases.assign(3, Phrase{0, 0});  // 0-2 are the codes and hold nothing
 
-    if (!input.empty()) {
-        auto w = static_cast<std::uint32_t>(singleOf(input[0]));
-        for (std::size_t i = 1; i < input.size(); ++i) {
-            char16_t c = input[i];
-            std::int32_t single = c < small.size() ? small[c] : -1;
-            if (single < 0) single = singleOf(c);
-            // A unit seen for the first time is in no longer phrase, so the lookup misses then too.
-            std::uint64_t key = PhraseTable::Key(w, c);
-            std::int32_t longer = table.Find(key);
-            if (longer >= 0) {
-                w = static_cast<std::uint32_t>(longer);
-                continue;
-            }
-            emit(w);
-            table.Insert(key, newPhrase(false, 0));
-            w = static_cast<std::uint32_t>(single);
-        }
-        emit(w);
-    }
-    writer.Write(2, numBits);
-    writer.Finish();
-    return out;
-}
-
-std::optional<std::u16string> LZString::DecompressFromEncodedURIComponent(std::string_view input) {
-    if (input.empty()) return std::nullopt;
-    std::vector<std::uint8_t> values(input.size());
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        std::int8_t v = kReverse[static_cast<unsigned char>(input[i])];
-        if (v < 0) return std::nullopt;
-        // The 65th symbol has no bits inside the six that are read.
-        values[i] = Mirror6(static_cast<std::uint32_t>(v) & 63u);
-    }
-    BitReader reader(values);
-
-    // Every phrase is a stretch of the output that was written before: the previous phrase plus the
-    // first unit of the one after it. So a phrase is just where it starts and how long it is.
-    struct Phrase {
-        std::size_t start;
-        std::size_t length;
-    };
-    std::vector<Phrase> phrases(3, Phrase{0, 0});  // 0-2 are the codes and hold nothing
-    std::u16string result;
-    auto copy = [&](const Phrase& phrase) {
-        std::size_t at = result.size();
-        result.resize(at + phrase.length);
-        if (phrase.start + phrase.length <= at) {
-            std::copy_n(result.begin() + static_cast<std::ptrdiff_t>(phrase.start), phrase.length,
-                        result.begin() + static_cast<std::ptrdiff_t>(at));
-        } else {
-            // The phrase that is being defined ends with its own first unit: copy forwards.
-            for (std::size_t i = 0; i < phrase.length; ++i) result[at + i] = result[phrase.start + i];
-        }
-        return at;
-    };
+    Reader reader(input);
+    Writer out(units);
     auto readLiteral = [&](std::uint32_t code) {
         std::uint32_t unit = 0;
         if (!reader.Read(code == 0 ? 8 : 16, unit)) return false;
-        phrases.push_back({result.size(), 1});
-        result += static_cast<char16_t>(unit);
+        phrases.push_back({out.Size(), 1});
+        out.Unit(static_cast<char16_t>(unit));
         return true;
     };
 
     std::uint32_t code = 0;
-    if (!reader.Read(2, code)) return std::nullopt;
-    if (code == 2) return std::u16string();
-    if (code == 3 || !readLiteral(code)) return std::nullopt;
+    if (!reader.Read(2, code)) return false;
+    if (code == 2) return true;
+    if (code == 3 || !readLiteral(code)) return false;
     Phrase w = phrases.back();
 
     std::uint32_t enlargeIn = 4;
@@ -287,32 +344,57 @@ std::optional<std::u16string> LZString::DecompressFromEncodedURIComponent(std::s
         }
     };
     for (;;) {
-        if (numBits > 31 || !reader.Read(numBits, code)) return std::nullopt;
-        if (code == 2) return result;
+        if (numBits > 31 || !reader.Read(numBits, code)) return false;
         Phrase entry;
-        if (code < 2) {
-            if (!readLiteral(code)) return std::nullopt;
+        if (code >= 3 && code < phrases.size()) {
+            entry = phrases[code];
+            entry.start = out.Copy(entry);
+        } else if (code == 2) {
+            length = out.Size();
+            return true;
+        } else if (code < 2) {
+            if (!readLiteral(code)) return false;
             shrinkWindow();
             entry = phrases.back();
-        } else if (code < phrases.size()) {
-            entry = phrases[code];
-            entry.start = copy(entry);
         } else if (code == phrases.size()) {
-            entry = Phrase{w.start, w.length + 1};
-            entry.start = copy(entry);
+            // The phrase being defined: the previous one and its own first unit.
+            const std::size_t at = out.Copy(w);
+            out.Unit(units[w.start]);
+            entry = Phrase{at, w.length + 1};
             phrases.push_back(entry);
             shrinkWindow();
             w = entry;
             continue;
         } else {
-            return std::nullopt;
+            return false;
         }
-        // The previous phrase plus the first unit of this one, which follows it in the output. For the
-        // phrase that was being defined this is that phrase itself.
+        // The previous phrase plus the first unit of this one, which follows it in the output.
         phrases.push_back({w.start, w.length + 1});
         shrinkWindow();
         w = entry;
     }
+}
+
+}  // namespace game::lz
+
+namespace game {
+
+std::string LZString::CompressToEncodedURIComponent(std::u16string_view input) {
+    std::string out;
+    // Text phrases are about three units long.
+    lz::Compressor compressor(out, input.size(), input.size() / 4 + 256);
+    for (char16_t unit : input) compressor.Push(unit);
+    compressor.Finish();
+    return out;
+}
+
+std::optional<std::u16string> LZString::DecompressFromEncodedURIComponent(std::string_view input) {
+    std::u16string& units = lz::ThreadUnits();
+    std::size_t length = 0;
+    std::optional<std::u16string> text;
+    if (lz::Decompress(input, units, length)) text.emplace(units.data(), length);
+    lz::KeepSmall(units);
+    return text;
 }
 
 }  // namespace game

@@ -95,7 +95,9 @@ void BM_HeartBeat1000(benchmark::State& state) {
     if (failures > 0) state.SkipWithError("a heartbeat failed");
     state.SetItemsProcessed(state.iterations() * 1000);
     const double requests = static_cast<double>(state.iterations()) * 1000;
-    auto micros = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / requests; };
+    auto micros = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / requests;
+    };
     state.counters["main_send_us"] = micros(cost.send);
     state.counters["main_reply_us"] = micros(cost.reply);
 

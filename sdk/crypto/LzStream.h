@@ -1,0 +1,153 @@
+#pragma once
+// The two halves of lz-string's URI-component form, for callers that make or read the units
+// themselves (the scrambler feeds its digit groups straight in, unit by unit, and reads the units
+// straight out). Both work in per-thread scratch memory that one call leaves to the next: the
+// phrase table and the buffers keep their size, so a steady stream of payloads allocates nothing
+// beyond its results.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace game::lz {
+
+// Output symbol of each mirrored six-bit value (the format fills each character from its top bit).
+extern const char kSymbolOfBits[64];
+
+class Compressor {
+public:
+    // Compresses into out, which it replaces. The hints are the expected numbers of units and of
+    // phrases (units that extend no known phrase end one); they only size the buffers.
+    Compressor(std::string& out, std::size_t unitsHint, std::size_t phrasesHint);
+    ~Compressor();
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    void Push(char16_t unit) {
+        const std::int32_t single = unit < kSmall ? small_[unit] : -1;
+        Step(unit, single >= 0 ? single : Single(unit));
+    }
+    // Writes the end mark and trims out to the data.
+    void Finish();
+
+private:
+    static constexpr char16_t kSmall = 256;
+    static constexpr std::uint32_t kPending = 0x10000;  // a single unit whose literal is not out yet
+
+    // A slot holds (w << 16 | unit) << 24 | phrase: the phrase that extends phrase w by the unit, or
+    // 0 when free (phrase 0 is a code, never a phrase). Phrases from 2^24 on, which only texts of
+    // many millions of units reach, go to the overflow map.
+    static constexpr int kPhraseBits = 24;
+    static constexpr std::uint64_t kPhraseMask = (std::uint64_t{1} << kPhraseBits) - 1;
+    struct Scratch;
+
+    // The slot holding key, or the free slot where it belongs.
+    std::uint64_t* Probe(std::uint64_t key) {
+        std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+        for (;; i = (i + 1) & mask_) {
+            std::uint64_t* s = slots_ + i;
+            if (*s == 0 || (*s >> kPhraseBits) == key) return s;
+        }
+    }
+
+    void Step(char16_t unit, std::int32_t single) {
+        if (w_ < 0) {
+            w_ = single;
+            return;
+        }
+        const std::uint64_t key = (static_cast<std::uint64_t>(w_) << 16) | unit;
+        if (overflow_) {
+            StepOverflow(key, single);
+            return;
+        }
+        std::uint64_t* s = Probe(key);
+        if (*s != 0) {
+            w_ = static_cast<std::int32_t>(*s & kPhraseMask);
+            return;
+        }
+        Emit(static_cast<std::uint32_t>(w_));
+        const std::int32_t phrase = NewPhrase(0);
+        if (overflow_) {
+            AddOverflow(key, phrase);
+        } else {
+            Insert(s, key, phrase);
+        }
+        w_ = single;
+    }
+
+    void Insert(std::uint64_t* s, std::uint64_t key, std::int32_t phrase) {
+        if ((used_ + 1) * 2 > mask_ + 1) {
+            Grow();
+            s = Probe(key);
+        }
+        *s = (key << kPhraseBits) | static_cast<std::uint64_t>(phrase);
+        ++used_;
+    }
+    // The table becomes a map when a phrase no longer fits a slot.
+    void ToOverflow();
+    void AddOverflow(std::uint64_t key, std::int32_t phrase);
+    void StepOverflow(std::uint64_t key, std::int32_t single);
+
+    std::int32_t NewPhrase(std::uint32_t info) {
+        if (dictSize_ >= infoSize_) MoreInfo();
+        if (dictSize_ > kPhraseMask && !overflow_) ToOverflow();
+        info_[dictSize_] = info;
+        return static_cast<std::int32_t>(dictSize_++);
+    }
+    void MoreInfo();
+    std::int32_t Single(char16_t unit);
+    void Emit(std::uint32_t phrase);
+    void Grow();
+    void Room();
+    void Write(std::uint32_t value, int bits) {
+        buffer_ |= static_cast<std::uint64_t>(value & ((std::uint64_t{1} << bits) - 1)) << count_;
+        count_ += bits;
+        while (count_ >= 6) {
+            *at_++ = kSymbolOfBits[buffer_ & 63u];
+            buffer_ >>= 6;
+            count_ -= 6;
+        }
+    }
+    void ShrinkWindow() {
+        if (--enlargeIn_ == 0) {
+            enlargeIn_ = 1u << numBits_;
+            ++numBits_;
+        }
+    }
+
+    Scratch* scratch_;
+    bool ownScratch_ = false;
+    std::string& out_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+    std::uint64_t buffer_ = 0;
+    int count_ = 0;
+
+    std::uint64_t* slots_ = nullptr;
+    std::size_t mask_ = 0;
+    int shift_ = 64;
+    std::size_t used_ = 0;
+    bool overflow_ = false;
+    std::int32_t* small_ = nullptr;
+    std::uint32_t* info_ = nullptr;  // per phrase: kPending | unit, or 0
+    std::size_t infoSize_ = 0;
+
+    std::int32_t w_ = -1;
+    std::uint32_t dictSize_ = 3;
+    std::uint32_t enlargeIn_ = 2;
+    int numBits_ = 2;
+};
+
+// Decompresses into units, which it reuses: the text is units[0, length). Fails (false) on the
+// empty text, on any character outside the alphabet, on data that ends before its end mark, and on
+// a reference to a phrase that does not exist yet.
+bool Decompress(std::string_view input, std::u16string& units, std::size_t& length);
+
+// The calling thread's reusable unit buffer for Decompress (one per thread; not for nested use).
+std::u16string& ThreadUnits();
+// Lets go of a buffer that a huge text left big.
+void KeepSmall(std::u16string& units);
+
+}  // namespace game::lz
