@@ -1,30 +1,98 @@
 #include "sdk/crypto/RSACrypto.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 #include "framework/core/LogUtil.h"
 #include "lang/Base64.h"
+#include "platform/engine/MainThread.h"
 #include "sdk/crypto/RSAkeyConvert.h"
 
 namespace game {
+namespace {
+
+// The pair is made on a worker and read on the main thread (and by the development server's
+// threads in tests), so rsaKey and the state of its making are kept under one lock.
+struct Making {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool running = false;
+    std::vector<std::function<void()>> waiting;
+};
+
+// Never freed: a worker may still finish while the statics are destroyed at exit.
+Making& State() {
+    static Making* state = new Making();
+    return *state;
+}
+
+// The three forms straight from the pair that was made; nothing is read back from a text.
+std::shared_ptr<const RSAKey> MakeKey() {
+    std::optional<crypto::RsaKey> pair = crypto::RsaKey::Generate(1024);
+    std::optional<std::string> xml = pair ? RSAkeyConvert::WriteXml(*pair) : std::nullopt;
+    std::optional<std::string> privateDer = pair ? pair->PrivateDer() : std::nullopt;
+    std::optional<std::string> publicDer = pair ? pair->PublicDer() : std::nullopt;
+    if (!xml || !privateDer || !publicDer) return nullptr;
+    auto made = std::make_shared<RSAKey>();
+    made->XmlString = std::move(*xml);
+    made->PrivateKey = lang::Base64Encode(*privateDer);
+    made->PublicKey = lang::Base64Encode(*publicDer);
+    made->Pair = std::make_shared<const crypto::RsaKey>(std::move(*pair));
+    return made;
+}
+
+void LogFailure() { fw::LogUtil::LogError("RSACrypto::GenerateRSAKey->生成RSA密钥失败"); }
+
+}  // namespace
 
 std::shared_ptr<const RSAKey> RSACrypto::rsaKey;
 
 std::shared_ptr<const RSAKey> RSACrypto::GenerateRSAKey() {
+    Making& state = State();
+    std::unique_lock lock(state.mutex);
+    state.done.wait(lock, [&] { return !state.running; });
     if (rsaKey) return rsaKey;
-    auto made = std::make_shared<RSAKey>();
-    std::optional<crypto::RsaKey> pair = crypto::RsaKey::Generate(1024);
-    std::optional<std::string> xml = pair ? RSAkeyConvert::WriteXml(*pair) : std::nullopt;
-    std::optional<std::string> privateKey = xml ? RSAkeyConvert::XmlToPrivateKey(*xml) : std::nullopt;
-    std::optional<std::string> publicKey = xml ? RSAkeyConvert::XmlToPublicKey(*xml) : std::nullopt;
-    if (!privateKey || !publicKey) {
+    std::shared_ptr<const RSAKey> made = MakeKey();
+    if (!made) {
         // Keeping a half-made key would send an empty token for the rest of the run.
-        fw::LogUtil::LogError("RSACrypto::GenerateRSAKey->生成RSA密钥失败");
-        return made;
+        LogFailure();
+        return std::make_shared<RSAKey>();
     }
-    made->XmlString = std::move(*xml);
-    made->PrivateKey = std::move(*privateKey);
-    made->PublicKey = std::move(*publicKey);
     rsaKey = std::move(made);
     return rsaKey;
+}
+
+void RSACrypto::StartGenerateRSAKey() {
+    Making& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (rsaKey || state.running) return;
+        state.running = true;
+    }
+    engine::Worker::Run([] {
+        std::shared_ptr<const RSAKey> made = MakeKey();
+        Making& state = State();
+        std::vector<std::function<void()>> waiting;
+        {
+            std::lock_guard lock(state.mutex);
+            if (made) rsaKey = std::move(made);
+            state.running = false;
+            waiting.swap(state.waiting);
+        }
+        state.done.notify_all();
+        // A failure is logged by the call that then makes the pair on the spot.
+        for (auto& then : waiting) engine::MainThread::Post(std::move(then));
+    });
+}
+
+bool RSACrypto::WhenRSAKeyMade(std::function<void()> then) {
+    Making& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.running) return false;
+    state.waiting.push_back(std::move(then));
+    return true;
 }
 
 std::optional<std::string> RSACrypto::RSAEncrypt(std::string_view content, std::string_view publickey) {
@@ -35,11 +103,24 @@ std::optional<std::string> RSACrypto::RSAEncrypt(std::string_view content, std::
 }
 
 std::optional<std::string> RSACrypto::RSADecrypt(std::string_view content, std::string_view privatekey) {
+    std::shared_ptr<const RSAKey> own;
+    {
+        std::lock_guard lock(State().mutex);
+        own = rsaKey;
+    }
+    if (own && own->Pair && privatekey == own->XmlString) return RSADecrypt(content, *own);
     std::optional<crypto::RsaKey> key = RSAkeyConvert::ReadXml(privatekey, true);
     if (!key) return std::nullopt;
     std::optional<std::string> cipher = lang::Base64Decode(content);
     if (!cipher) return std::nullopt;
     return key->Decrypt(*cipher);
+}
+
+std::optional<std::string> RSACrypto::RSADecrypt(std::string_view content, const RSAKey& key) {
+    if (!key.Pair) return RSADecrypt(content, key.XmlString);
+    std::optional<std::string> cipher = lang::Base64Decode(content);
+    if (!cipher) return std::nullopt;
+    return key.Pair->Decrypt(*cipher);
 }
 
 }  // namespace game

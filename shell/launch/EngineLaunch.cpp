@@ -3,6 +3,7 @@
 #include "framework/core/App.h"
 #include "framework/fsm/IProcessManager.h"
 #include "platform/engine/Time.h"
+#include "sdk/crypto/RSACrypto.h"
 #include "shell/launch/DefaultBootstrap.h"
 #include "shell/launch/LaunchProcess.h"
 
@@ -19,7 +20,11 @@ void EngineLaunch::OnInitializeComplete() {
     if (auto* processes = fw::App::Module<fw::IProcessManager>()) processes->ChangeProcess<LaunchProcess>();
 }
 
-void EngineLaunch::Awake() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
+void EngineLaunch::Awake() {
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    // The login needs the pair; its prime search would stall a frame on the main thread.
+    RSACrypto::StartGenerateRSAKey();
+}
 
 void EngineLaunch::Start() { Initialize(); }
 

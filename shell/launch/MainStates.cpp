@@ -97,11 +97,18 @@ void MainLoginState::LoginServer() {
         fw::LogUtil::LogError("MainLoginState::LoginServer->没有网络模块");
         return;
     }
+    std::weak_ptr<MainLoginState> self = std::static_pointer_cast<MainLoginState>(shared_from_this());
+    // The token is the pair's public key; while a worker is still making the pair, the login goes
+    // out from the frame after it is done rather than holding this frame up.
+    if (RSACrypto::WhenRSAKeyMade([self] {
+            if (auto state = self.lock()) state->LoginServer();
+        })) {
+        return;
+    }
     RequestUserLoginData request;
     if (auto key = PL::Crypto()->GetRSAKey()) request.token = key->PublicKey;
     request.plUserId = HttpNetSetting::PlUserId;
 
-    std::weak_ptr<MainLoginState> self = std::static_pointer_cast<MainLoginState>(shared_from_this());
     net->SendObjectReceiveAsync<UserLoginNetReceiveData>(
         MessageType::UserLogin, request,
         lang::Delegate<void(fw::NetResult<UserLoginNetReceiveData>)>(

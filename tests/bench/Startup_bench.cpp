@@ -1,10 +1,12 @@
 // Start-up cost: the whole game from the start scene to the lobby on a virtual clock against the
-// in-process development server, as `pickthree --fast` runs it; the peak memory there; and the
+// in-process development server, as `pickthree --fast` runs it; the longest frame on that road (the
+// main thread's time for it, as a player would see it stall); the peak memory there; and the
 // main-thread cost of one lobby frame. The game's statics start once per process, so the boot is
 // measured once per run (run the binary several times for a median).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -22,6 +24,9 @@ struct Booted {
     std::unique_ptr<testsupport::World> world;
     std::unique_ptr<testsupport::GameBoot> game;
     double bootSeconds = 0;
+    double longestFrameSeconds = 0;
+    int longestFrame = -1;
+    int frames = 0;
     long peakKb = 0;
     bool inLobby = false;
 };
@@ -46,7 +51,17 @@ Booted& Game() {
         b.game = std::make_unique<testsupport::GameBoot>(*b.world);
         b.game->Start();
         for (int frame = 0; frame < 200000 && !b.inLobby; ++frame) {
+            const auto frameStart = std::chrono::steady_clock::now();
             engine::Engine::Step(1);
+            const double took =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+            if (took > b.longestFrameSeconds) {
+                b.longestFrameSeconds = took;
+                b.longestFrame = frame;
+            }
+            if (std::getenv("PT_BENCH_FRAMES"))
+                std::fprintf(stderr, "frame %d %.3f ms %s\n", frame, took * 1e3, b.game->MainState().c_str());
+            b.frames = frame + 1;
             b.inLobby = b.game->MainState() == "MainLobbyState";
         }
         b.bootSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -62,6 +77,9 @@ void BM_BootToLobby(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Game().inLobby);
     if (!Game().inLobby) state.SkipWithError("the game did not reach the lobby");
     state.counters["boot_ms"] = Game().bootSeconds * 1000.0;
+    state.counters["longest_frame_ms"] = Game().longestFrameSeconds * 1000.0;
+    state.counters["longest_frame"] = Game().longestFrame;
+    state.counters["frames"] = Game().frames;
     state.counters["VmHWM_kB"] = static_cast<double>(Game().peakKb);
 }
 BENCHMARK(BM_BootToLobby)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,8 +8,10 @@
 
 #include "lang/Base64.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/MainThread.h"
 #include "sdk/crypto/Crypto.h"
 #include "sdk/crypto/RSAkeyConvert.h"
+#include "tests/support/World.h"
 
 using game::RSACrypto;
 using game::RSAkeyConvert;
@@ -146,4 +148,34 @@ TEST(RSACrypto, FailuresAreReportedWithoutALogLine) {
     EXPECT_EQ(crypto.RSAEncode(std::string(118, 'x'), xml), std::nullopt);
     EXPECT_EQ(crypto.RSAEncode("x", "<RSAKeyValue><Modulus>AQAB</Modulus></RSAKeyValue>"), std::nullopt);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(RSACrypto, PairMadeOnAWorkerIsTheOneThatCallsGet) {
+    testsupport::World world;
+    RSACrypto::StartGenerateRSAKey();
+    RSACrypto::StartGenerateRSAKey();  // a second start while it is being made changes nothing
+    int told = 0;
+    // Either the worker is still busy and the callback comes on the main thread afterwards, or it
+    // is done already and nothing is queued.
+    const bool queued = RSACrypto::WhenRSAKeyMade([&told] {
+        EXPECT_TRUE(engine::MainThread::IsMainThread());
+        ++told;
+    });
+    auto key = RSACrypto::GenerateRSAKey();  // waits for the worker's pair
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(key->Pair, nullptr);
+    EXPECT_EQ(told, 0);
+    world.Step(1);
+    EXPECT_EQ(told, queued ? 1 : 0);
+    EXPECT_FALSE(RSACrypto::WhenRSAKeyMade([] { ADD_FAILURE() << "the pair is made"; }));
+    RSACrypto::StartGenerateRSAKey();  // made: no new pair
+    EXPECT_EQ(RSACrypto::GenerateRSAKey().get(), key.get());
+
+    // The held pair decrypts as its XML form does, with or without the text.
+    const std::string cipher = RSACrypto::RSAEncrypt("payload key", key->XmlString).value();
+    EXPECT_EQ(RSACrypto::RSADecrypt(cipher, *key), "payload key");
+    EXPECT_EQ(RSACrypto::RSADecrypt(cipher, key->XmlString), "payload key");
+    game::RSAKey textOnly{key->PublicKey, key->PrivateKey, key->XmlString, nullptr};
+    EXPECT_EQ(RSACrypto::RSADecrypt(cipher, textOnly), "payload key");
+    EXPECT_EQ(RSACrypto::RSADecrypt("%%%", *key), std::nullopt);
 }
