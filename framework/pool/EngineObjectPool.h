@@ -53,7 +53,7 @@ public:
         while (!objs.empty()) {
             engine::Weak<T> idle = objs.back();
             objs.pop_back();
-            if (T* live = idle.Get(); live && !idle.IsDestroyed()) return Share(live);
+            if (T* live = idle.Live()) return Share(live);
         }
         T* made = Create();
         return made ? Share(made) : nullptr;
@@ -86,7 +86,7 @@ public:
     void Clear() override {
         objs.clear();
         made_.clear();
-        if (engine::GameObject* holder = objParent.Get(); holder && !objParent.IsDestroyed())
+        if (engine::GameObject* holder = objParent.Live())
             engine::GameObject::Destroy(holder);
         objParent.Reset();
     }

@@ -10,7 +10,7 @@ CoroutineUtil::State& CoroutineUtil::state() {
 
 CoroutineInstance* CoroutineUtil::Instance() {
     auto& s = state();
-    if (CoroutineInstance* host = s.host.Get(); host && !s.host.IsDestroyed()) return host;
+    if (CoroutineInstance* host = s.host.Live()) return host;
     // Normally made once; made again only after the engine itself was torn down.
     engine::GameObject* object = engine::GameObject::Create("CoroutineInstance");
     auto* host = object->AddComponent<CoroutineInstance>();

@@ -215,12 +215,9 @@ void RunDestruction() {
 
 // Component
 
-Component::Component() : life_(std::make_shared<detail::Life>()) {}
+Component::Component() = default;
 
-Component::~Component() {
-    life_->destroyed = true;
-    life_->freed = true;
-}
+Component::~Component() = default;
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -240,13 +237,9 @@ void Component::RegisterMessage(std::string method, MessageHandler handler) {
 
 // GameObject
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), life_(std::make_shared<detail::Life>()) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() {
-    components_.clear();
-    life_->destroyed = true;
-    life_->freed = true;
-}
+GameObject::~GameObject() { components_.clear(); }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     auto* object = new GameObject(std::move(name));
@@ -266,8 +259,8 @@ void GameObject::Destroy(GameObject* object) {
     std::vector<GameObject*> tree;
     detail::MarkTree(object, tree);
     for (GameObject* o : tree) {
-        o->life_->destroyed = true;
-        for (auto& c : o->components_) c->life_->destroyed = true;
+        o->life_.End();
+        for (auto& c : o->components_) c->life_.End();
     }
     detail::Scene().destroyPending = true;
 }
@@ -329,7 +322,7 @@ bool GameObject::IsKeptOnLoad() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
-    if (IsDestroyed()) c->life_->destroyed = true;
+    if (IsDestroyed()) c->life_.End();
     components_.push_back(std::move(component));
     detail::Scene().components.push_back(c);
     if (!activeInHierarchy()) return;

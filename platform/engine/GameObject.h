@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "lang/Life.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
@@ -28,33 +29,15 @@ class GameObject;
 class Component;
 
 namespace detail {
-struct Life {
-    bool destroyed = false;  // Destroy was called (or it is gone)
-    bool freed = false;      // the memory is gone
-};
 struct EngineAccess;
 // Every component of the scene in creation order.
 const std::vector<Component*>& SceneComponents();
 }  // namespace detail
 
-// A handle that does not keep the object alive. It gives nullptr once the object has been freed.
+// A handle that does not keep the object alive: Get() gives nullptr once the object has been freed,
+// Live() once it has been destroyed.
 template <class T>
-class Weak {
-public:
-    Weak() = default;
-    Weak(T* object) : object_(object), life_(object ? object->LifeToken() : nullptr) {}
-
-    T* Get() const { return life_ && !life_->freed ? object_ : nullptr; }
-    T* operator->() const { return Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-    // True for an empty handle, and once Destroy was called on the object (even before it is freed).
-    bool IsDestroyed() const { return !life_ || life_->destroyed; }
-    void Reset() { *this = Weak(); }
-
-private:
-    T* object_ = nullptr;
-    std::shared_ptr<const detail::Life> life_;
-};
+using Weak = lang::Weak<T>;
 
 class Component {
 public:
@@ -71,8 +54,8 @@ public:
     const std::string& name() const;
     // Whether its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
-    bool IsDestroyed() const { return life_->destroyed; }
-    std::shared_ptr<const detail::Life> LifeToken() const { return life_; }
+    bool IsDestroyed() const { return life_.Ended(); }
+    lang::Life::Token LifeToken() const { return life_.Of(); }
 
     template <class T>
     T* GetComponent() const;
@@ -105,7 +88,7 @@ private:
     friend struct detail::EngineAccess;
 
     GameObject* gameObject_ = nullptr;
-    std::shared_ptr<detail::Life> life_;
+    lang::Life life_;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
@@ -144,9 +127,9 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     GameObject* root();
 
-    bool IsDestroyed() const { return life_->destroyed; }
+    bool IsDestroyed() const { return life_.Ended(); }
     bool IsKeptOnLoad() const;
-    std::shared_ptr<const detail::Life> LifeToken() const { return life_; }
+    lang::Life::Token LifeToken() const { return life_.Of(); }
 
     // Creates the component, attaches it, and (on an active object) calls Awake and OnEnable.
     template <class T, class... Args>
@@ -183,7 +166,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<detail::Life> life_;
+    lang::Life life_;
 };
 
 template <class T>

@@ -13,8 +13,7 @@ namespace detail {
 
 // One started routine: the outermost coroutine at the bottom of the stack, the one running on top.
 struct RoutineEntry {
-    const Component* owner = nullptr;
-    std::shared_ptr<const Life> ownerLife;
+    lang::Weak<const Component> owner;
     std::vector<Routine::Handle> stack;
     int waitFrame = 0;  // the frame of the last yield; waits are checked from the frame after
     bool running = false;
@@ -86,7 +85,8 @@ void Advance(const std::shared_ptr<RoutineEntry>& entry) {
 
 bool OwnerActive(const RoutineEntry& entry) {
     // A destroyed owner gets no more steps, as it gets no more updates.
-    return entry.ownerLife && !entry.ownerLife->destroyed && entry.owner->isActiveAndEnabled();
+    const Component* owner = entry.owner.Live();
+    return owner && owner->isActiveAndEnabled();
 }
 
 template <class Pred>
@@ -135,7 +135,7 @@ void StepRoutines() {
 }
 
 void StopRoutinesOf(const Component* owner) {
-    StopWhere([owner](const RoutineEntry& e) { return e.owner == owner; });
+    StopWhere([owner](const RoutineEntry& e) { return e.owner.Get() == owner; });
 }
 
 void StopAllRoutines() {
@@ -161,7 +161,6 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     }
     auto entry = std::make_shared<detail::RoutineEntry>();
     entry->owner = this;
-    entry->ownerLife = life_;
     entry->stack.push_back(routine.Release());
     detail::Scheduler().entries.push_back(entry);
     detail::Advance(entry);
@@ -169,7 +168,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
-    if (!handle.entry_ || handle.entry_->owner != this) return;
+    if (!handle.entry_ || handle.entry_->owner.Get() != this) return;
     detail::Stop(handle.entry_);
 }
 

@@ -29,9 +29,7 @@ GObject* Adopt(std::unique_ptr<GObject> object) {
 
 GObject::GObject()
     : onClick_(this, "onClick"),
-      onTouchBegin_(this, "onTouchBegin"),
-      life_(std::make_shared<const char>(0)),
-      lifeToken_(life_) {}
+      onTouchBegin_(this, "onTouchBegin") {}
 
 GObject::~GObject() = default;
 
@@ -100,7 +98,7 @@ void GObject::MakeFullScreen() {
 }
 
 void GObject::AddRelation(GObject* target, RelationType type) {
-    if (!target || target == this || target->IsDisposed() || disposed_) return;
+    if (!target || target == this || target->IsDisposed() || IsDisposed()) return;
     for (const auto& d : target->dependents_)
         if (d.object == this && d.type == type) return;
     target->dependents_.push_back({this, type});
@@ -167,13 +165,13 @@ Vector2 GObject::RootToLocal(Vector2 p) const {
 }
 
 void GObject::FireClick() {
-    if (disposed_) return;
+    if (IsDisposed()) return;
     DispatchClick(this, LocalToGlobal({width_ / 2, height_ / 2}));
 }
 
 engine::GameObject* GObject::gameObject() {
-    if (disposed_) return nullptr;
-    if (auto* go = gameObject_.Get(); go && !go->IsDestroyed()) return go;
+    if (IsDisposed()) return nullptr;
+    if (auto* go = gameObject_.Live()) return go;
     engine::GameObject* parentObject = parent_ ? parent_->gameObject() : nullptr;
     auto* go = engine::GameObject::Create(name_.empty() ? "GObject" : name_, parentObject);
     if (dynamic_cast<GRoot*>(this)) engine::GameObject::DontDestroyOnLoad(go);
@@ -188,9 +186,8 @@ void GObject::SyncGameObjectParent() {
 }
 
 void GObject::Dispose() {
-    if (disposed_) return;
-    disposed_ = true;
-    life_.reset();
+    if (IsDisposed()) return;
+    life_.End();
     tween::Kill(this);
     RemoveFromParent();
     DropRelations();
@@ -198,25 +195,25 @@ void GObject::Dispose() {
     onClick_.Clear();
     onTouchBegin_.Clear();
     data_.reset();
-    if (auto* go = gameObject_.Get(); go && !go->IsDestroyed()) engine::GameObject::Destroy(go);
+    if (auto* go = gameObject_.Live()) engine::GameObject::Destroy(go);
     gameObject_.Reset();
 }
 
 void DispatchClick(GObject* initiator, Vector2 screenPoint) {
     if (!initiator || initiator->IsDisposed()) return;
-    std::vector<std::pair<GObject*, std::weak_ptr<const void>>> chain;
-    for (GObject* o = initiator; o; o = o->parent()) chain.emplace_back(o, o->LifeToken());
+    std::vector<lang::Weak<GObject>> chain;
+    for (GObject* o = initiator; o; o = o->parent()) chain.emplace_back(o);
     EventContext context;
     context.initiator = initiator;
     context.type = "onClick";
     context.position = screenPoint;
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        auto [object, life] = chain[i];
-        if (life.expired()) continue;
+        GObject* object = chain[i].Live();
+        if (!object) continue;
         object->onClick().Invoke(context);
         if (context.isPropagationStopped()) return;
-        if (i + 1 < chain.size() && !life.expired()) {
-            if (auto* list = dynamic_cast<GList*>(chain[i + 1].first); list && !chain[i + 1].second.expired())
+        if (i + 1 < chain.size() && chain[i].Live()) {
+            if (auto* list = dynamic_cast<GList*>(chain[i + 1].Live()))
                 list->DispatchItemClick(object, context);
             if (context.isPropagationStopped()) return;
         }

@@ -10,7 +10,7 @@
 // alive. Dispose() ends an object for good: its children are disposed with it, it leaves its parent,
 // its tweens, transitions and animations are stopped, its listeners are cleared and its engine object
 // is destroyed, so nothing fires on a dead object. The memory stays until the process ends, so a
-// pointer kept across frames can always ask IsDisposed(). LifeToken() expires at Dispose.
+// pointer kept across frames can always ask IsDisposed(); a Weak<T> of it tells the same (Live()).
 //
 // Engine object. Each UI object can carry an engine object (gameObject(), made on first use) for
 // components such as the skeletal-animation holder. It sits under the parent's engine object; the
@@ -116,9 +116,9 @@ public:
     // nullptr once disposed.
     engine::GameObject* gameObject();
 
-    std::weak_ptr<const void> LifeToken() const { return lifeToken_; }
+    lang::Life::Token LifeToken() const { return life_.Of(); }
     virtual void Dispose();
-    bool IsDisposed() const { return disposed_; }
+    bool IsDisposed() const { return life_.Ended(); }
 
     template <class T>
     T* As() {
@@ -150,7 +150,6 @@ private:
     bool pivotAsAnchor_ = false;
     bool visible_ = true;
     bool touchable_ = true;
-    bool disposed_ = false;
     bool resizing_ = false;
     float alpha_ = 1;
     GGroup* group_ = nullptr;
@@ -162,8 +161,7 @@ private:
     EventListener onClick_;
     EventListener onTouchBegin_;
     engine::Weak<engine::GameObject> gameObject_;
-    std::shared_ptr<const char> life_;
-    std::weak_ptr<const void> lifeToken_;  // expires with life_, and stays told apart from no token
+    lang::Life life_;  // ends at Dispose
 };
 
 // Hands an object to the toolkit, which keeps it until the process ends.

@@ -49,14 +49,15 @@ void RunTap(Vector2 point) {
     GObject* hit = Stage::HitTest(point.x, point.y);
     in.lastTouch = lang::Clock::NowMs();
     in.lastTarget = hit;
-    std::vector<std::pair<GObject*, std::weak_ptr<const void>>> chain;
-    for (GObject* o = hit; o; o = o->parent()) chain.emplace_back(o, o->LifeToken());
+    std::vector<lang::Weak<GObject>> chain;
+    for (GObject* o = hit; o; o = o->parent()) chain.emplace_back(o);
     EventContext context;
     context.initiator = hit;
     context.type = "onTouchBegin";
     context.position = point;
-    for (auto& [object, life] : chain) {
-        if (life.expired()) continue;
+    for (const lang::Weak<GObject>& link : chain) {
+        GObject* object = link.Live();
+        if (!object) continue;
         object->onTouchBegin().Invoke(context);
         if (context.isPropagationStopped()) break;
     }

@@ -44,16 +44,11 @@ struct EasyHandle {
 
 }  // namespace
 
-HttpClient::HttpClient(std::chrono::milliseconds timeout)
-    : timeout_(timeout), alive_(std::make_shared<bool>(true)) {
-    GlobalInit();
-}
+HttpClient::HttpClient(std::chrono::milliseconds timeout) : timeout_(timeout) { GlobalInit(); }
 
 HttpClient::~HttpClient() { Dispose(); }
 
-void HttpClient::Dispose() { *alive_ = false; }
-
-bool HttpClient::IsDisposed() const { return !*alive_; }
+void HttpClient::Dispose() { life_.End(); }
 
 void HttpClient::Post(const std::string& url, Callback callback) {
     Request request;
@@ -78,16 +73,15 @@ void HttpClient::Get(const std::string& url, Callback callback) {
 }
 
 void HttpClient::Send(Request request, Callback callback) {
-    if (!*alive_) return;
-    std::weak_ptr<bool> alive = alive_;
+    if (IsDisposed()) return;
+    lang::Weak<HttpClient> self(this);
     auto timeout = timeout_;
     engine::Worker::Run(
-        [request = std::move(request), callback = std::move(callback), alive, timeout]() mutable {
+        [request = std::move(request), callback = std::move(callback), self, timeout]() mutable {
             Response response = Perform(request, timeout);
             engine::MainThread::Post(
-                [response = std::move(response), callback = std::move(callback), alive]() mutable {
-                    auto flag = alive.lock();
-                    if (!flag || !*flag || !callback) return;
+                [response = std::move(response), callback = std::move(callback), self]() mutable {
+                    if (!self.Live() || !callback) return;
                     callback(std::move(response));
                 });
         });

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "lang/Life.h"
+
 namespace http {
 
 struct Request {
@@ -50,14 +52,15 @@ public:
 
     // Results of requests still running are dropped from now on; later sends do nothing.
     void Dispose();
-    bool IsDisposed() const;
+    bool IsDisposed() const { return life_.Ended(); }
+    lang::Life::Token LifeToken() const { return life_.Of(); }
 
     // The call itself, on the calling thread.
     static Response Perform(const Request& request, std::chrono::milliseconds timeout);
 
 private:
     std::chrono::milliseconds timeout_;
-    std::shared_ptr<bool> alive_;  // read and written on the main thread only
+    lang::Life life_;  // ends at Dispose; read and written on the main thread only
 };
 
 // The name of an HTTP status, as the managed runtime's status enumeration spells it ("NotFound",

@@ -49,8 +49,7 @@ struct Node {
     lang::Action onComplete;
     lang::Action onUpdate;
     const void* target = nullptr;
-    std::weak_ptr<const void> life;
-    bool hasLife = false;
+    lang::Life::Token life;
     std::vector<Child> children;
     std::uint64_t born = 0;
 };
@@ -106,7 +105,7 @@ struct Access {
 
 namespace {
 
-bool TargetGone(const Node& n) { return n.hasLife && n.life.expired(); }
+bool TargetGone(const Node& n) { return n.life && n.life->ended; }
 
 void Recycle(std::uint32_t slot) {
     State& s = S();
@@ -277,12 +276,9 @@ Tween& Tween::OnUpdate(lang::Action callback) {
     return *this;
 }
 
-Tween& Tween::SetTarget(const void* target, std::weak_ptr<const void> life) {
+Tween& Tween::SetTarget(const void* target, lang::Life::Token life) {
     if (Node* n = Live(*this)) {
         n->target = target;
-        // A token that was never set is owner-equivalent to an empty one; an expired one is not.
-        std::weak_ptr<const void> none;
-        n->hasLife = life.owner_before(none) || none.owner_before(life);
         n->life = std::move(life);
     }
     return *this;

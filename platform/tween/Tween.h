@@ -15,8 +15,8 @@
 //   more items once it has started; its completion runs after all its items.
 // - A negative (or non-finite) duration, delay or position counts as zero. A zero-length tween
 //   completes at its first step.
-// - A tween may name a target (any address) and the target's life token: once the token has
-//   expired the tween is killed at its next step and never calls back. Kill(target) kills every
+// - A tween may name a target (any address) and the target's life token: once the target has
+//   ended the tween is killed at its next step and never calls back. Kill(target) kills every
 //   tween (and sequence) on that target, also inside sequences.
 // - Every record is reused from a pool once it is over. Handles carry a serial number, so a handle
 //   kept past the end of its tween is inactive and killing it does nothing to the record's next user.
@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "lang/Delegate.h"
+#include "lang/Life.h"
 #include "platform/gui/Types.h"
 #include "platform/tween/Ease.h"
 
@@ -49,7 +50,7 @@ public:
     Tween& OnComplete(lang::Action callback);
     // Called after every change of the value.
     Tween& OnUpdate(lang::Action callback);
-    Tween& SetTarget(const void* target, std::weak_ptr<const void> life = {});
+    Tween& SetTarget(const void* target, lang::Life::Token life = {});
     Tween& SetRecyclable(bool recyclable);
 
     // Stops the tween; with complete, it first jumps to its end (end values, completion callbacks).
@@ -92,7 +93,7 @@ public:
         Tween::OnComplete(std::move(callback));
         return *this;
     }
-    Sequence& SetTarget(const void* target, std::weak_ptr<const void> life = {}) {
+    Sequence& SetTarget(const void* target, lang::Life::Token life = {}) {
         Tween::SetTarget(target, std::move(life));
         return *this;
     }

@@ -94,9 +94,8 @@ void BasePaneWindow::Destroy() {
 }
 
 void BasePaneWindow::Destroy(float time) {
-    std::weak_ptr<char> alive = life;
-    fw::TimeManager::StartDelay(time, [this, alive] {
-        if (!alive.expired()) Destroy();
+    fw::TimeManager::StartDelay(time, [self = lang::Weak<BasePaneWindow>(this)] {
+        if (BasePaneWindow* window = self.Get()) window->Destroy();
     });
 }
 
@@ -111,9 +110,8 @@ void BasePaneWindow::Show() {
 void BasePaneWindow::Close() {
     if (Alive(view)) view->SetTouchable(false);
     if (auto* animation = dynamic_cast<fw::IUIAnimation*>(this)) {
-        std::weak_ptr<char> alive = life;
-        animation->CloseAnimation([this, alive] {
-            if (!alive.expired()) CloseInternal();
+        animation->CloseAnimation([self = lang::Weak<BasePaneWindow>(this)] {
+            if (BasePaneWindow* window = self.Get()) window->CloseInternal();
         });
         return;
     }

@@ -15,6 +15,7 @@
 
 #include "framework/ui/IUIWindow.h"
 #include "framework/ui/UILayer.h"
+#include "lang/Life.h"
 #include "platform/gui/GComponent.h"
 
 namespace gui {
@@ -37,6 +38,7 @@ public:
     void SetData(std::any value) override { data = std::move(value); }
     // Whether the container is visible.
     bool IsOpen() const override { return Active(); }
+    lang::Life::Token LifeToken() const { return life.Of(); }
 
     // Called once by the window manager with the view it made (a gui::GObject* or gui::GComponent*).
     void Initialize(std::any uiComponent) override;
@@ -99,8 +101,8 @@ private:
     bool showMask = true;
     gui::GComponent* container = nullptr;
     gui::GGraph* blackMask = nullptr;
-    // Expires with the window, so a delayed destroy never reaches a window that is gone.
-    std::shared_ptr<char> life = std::make_shared<char>();
+    // Ends with the window, so a delayed destroy or close never reaches a window that is gone.
+    lang::Life life;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ void UIRigContainer::LoadRigAsync(const LoadArgs& args) {
 }
 
 engine::Routine UIRigContainer::LoadRigInternalAsync(engine::Weak<UIRigContainer> self,
-                                                     gui::GLoader3D* target, LoadArgs args) {
+                                                     engine::Weak<gui::GLoader3D> target, LoadArgs args) {
     std::shared_ptr<rig::SkeletonData> data;
     if (auto* assetsManager = fw::App::Module<fw::IAssetsManager>()) {
         auto request = assetsManager->LoadAsync<rig::SkeletonData>(args.abName, args.resPath);
@@ -50,8 +50,8 @@ engine::Routine UIRigContainer::LoadRigInternalAsync(engine::Weak<UIRigContainer
         data = request->Asset();
     }
     // The loader (and with it this component) may have gone while the load ran: drop the result.
-    UIRigContainer* container = self.Get();
-    if (!container || self.IsDestroyed() || !target || target->IsDisposed() || container->loader != target) {
+    UIRigContainer* container = self.Live();
+    if (!container || !target.Live() || container->loader.Get() != target.Get()) {
         fw::LogUtil::Log("UIRigContainer::LoadRigAsync->加载结束时3D加载器已销毁,放弃" + args.abName + "/" +
                          args.resPath);
         co_return;
@@ -79,11 +79,11 @@ void UIRigContainer::OnLoaded(const std::shared_ptr<rig::SkeletonData>& data, co
     speed = held->timeScale();
     engine::Weak<UIRigContainer> self(this);
     held->state().Complete.Add([self](rig::TrackEntry* entry) {
-        if (UIRigContainer* container = self.Get(); container && !self.IsDestroyed())
+        if (UIRigContainer* container = self.Live())
             container->OnAnimationCompleted(entry);
     });
     held->state().Complete.Add([self](rig::TrackEntry* entry) {
-        if (UIRigContainer* container = self.Get(); container && !self.IsDestroyed())
+        if (UIRigContainer* container = self.Live())
             container->OnAnimationCompletedOnce(entry);
     });
     abName = args.abName;
@@ -101,7 +101,7 @@ void UIRigContainer::SetRig(const std::shared_ptr<rig::SkeletonAnimation>& insta
                    gui::Vector2(loader->pivotX() * width, loader->pivotY() * height));
 }
 
-bool UIRigContainer::LoaderAlive() const { return loader && !loader->IsDisposed(); }
+bool UIRigContainer::LoaderAlive() const { return loader.Live() != nullptr; }
 
 rig::SkeletonAnimation* UIRigContainer::Animation() const {
     auto held = animation.lock();

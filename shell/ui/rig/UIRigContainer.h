@@ -79,7 +79,7 @@ public:
     // The current animation's name; "" without an instance.
     std::string GetAnimationName() const;
 
-    gui::GLoader3D* Loader() const { return loader; }
+    gui::GLoader3D* Loader() const { return loader.Get(); }
     // The instance the loader holds, or nullptr.
     rig::SkeletonAnimation* Animation() const;
     float Speed() const { return speed; }
@@ -95,7 +95,8 @@ private:
 
     void LoadRig(const LoadArgs& args);
     void LoadRigAsync(const LoadArgs& args);
-    static engine::Routine LoadRigInternalAsync(engine::Weak<UIRigContainer> self, gui::GLoader3D* loader,
+    static engine::Routine LoadRigInternalAsync(engine::Weak<UIRigContainer> self,
+                                                engine::Weak<gui::GLoader3D> loader,
                                                 LoadArgs args);
     void OnLoaded(const std::shared_ptr<rig::SkeletonData>& data, const LoadArgs& args);
     void SetRig(const std::shared_ptr<rig::SkeletonAnimation>& instance, const LoadArgs& args);
@@ -106,7 +107,7 @@ private:
     void OnAnimationCompleted(rig::TrackEntry* entry);
     void OnAnimationCompletedOnce(rig::TrackEntry* entry);
 
-    gui::GLoader3D* loader = nullptr;
+    engine::Weak<gui::GLoader3D> loader;
     std::weak_ptr<rig::SkeletonAnimation> animation;
     bool initializeCompleted = false;
     TrackEntryAction onAnimationCompleted;
