@@ -1,6 +1,9 @@
 #include "framework/config/BaseLocalConfigManager.h"
 
+#include <atomic>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/asset/IAssetsManager.h"
@@ -8,6 +11,7 @@
 #include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
 #include "framework/util/CoroutineUtil.h"
+#include "platform/engine/MainThread.h"
 
 namespace fw {
 
@@ -50,16 +54,33 @@ engine::Routine BaseLocalConfigManager::LoadTable(ConfigType type, std::function
     auto request = assetsManager->LoadAsync<assets::TextAsset>("Config/" + type.name);
     co_yield request;
     // A missing resource has been logged by the asset module.
-    if (const std::shared_ptr<assets::TextAsset>& text = request->Asset()) {
+    if (std::shared_ptr<assets::TextAsset> text = request->Asset()) {
+        // The board tables take milliseconds to read: that runs on a worker, so that no frame of the
+        // start-up waits for it; the table joins the map here, on the main thread.
+        struct Parse {
+            std::atomic<bool> done{false};
+            std::optional<ConfigTable> table;
+            std::optional<std::string> error;
+        };
+        auto parse = std::make_shared<Parse>();
+        engine::Worker::Run([parse, text, read = type.read] {
+            try {
+                parse->table = read(text->text());
+            } catch (const std::exception& e) {
+                parse->error = e.what();
+            }
+            parse->done.store(true, std::memory_order_release);
+        });
+        while (!parse->done.load(std::memory_order_acquire)) co_yield nullptr;
         try {
-            std::optional<ConfigTable> table = type.read(text->text());
-            if (table) {
+            if (parse->error) throw std::runtime_error(*parse->error);
+            if (parse->table) {
                 if (!configsMap) throw std::runtime_error("the tables were not initialized");
                 if (configsMap->contains(type.name)) {
                     throw std::runtime_error("An item with the same key has already been added. Key: " +
                                              type.name);
                 }
-                configsMap->emplace(type.name, std::move(*table));
+                configsMap->emplace(type.name, std::move(*parse->table));
             }
         } catch (const std::exception& e) {
             LogUtil::LogError(failed + e.what());

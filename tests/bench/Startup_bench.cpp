@@ -1,13 +1,16 @@
 // Start-up cost: the whole game from the start scene to the lobby on a virtual clock against the
-// in-process development server, as `pickthree --fast` runs it; the longest frame on that road (the
-// main thread's time for it, as a player would see it stall); the peak memory there; and the
-// main-thread cost of one lobby frame. The game's statics start once per process, so the boot is
-// measured once per run (run the binary several times for a median).
+// in-process development server, as `pickthree --fast` runs it; the longest frame on that road, as
+// the main thread's own processor time (what the frame's work costs; a shared machine that takes
+// the processor away adds only to the wall time) and as wall time; the peak memory there; and the
+// main-thread cost of one lobby frame. PT_BENCH_FRAMES=1 prints every frame of the boot. The game's statics
+// start once per process, so the boot is measured once per run (run the binary several times for a median).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -24,12 +27,19 @@ struct Booted {
     std::unique_ptr<testsupport::World> world;
     std::unique_ptr<testsupport::GameBoot> game;
     double bootSeconds = 0;
-    double longestFrameSeconds = 0;
-    int longestFrame = -1;
+    double longestFrameSeconds = 0;     // wall
+    double longestFrameCpuSeconds = 0;  // the main thread's processor time
+    int longestFrame = -1;              // the frame of the longest processor time
     int frames = 0;
     long peakKb = 0;
     bool inLobby = false;
 };
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 long PeakKb() {
     std::ifstream status("/proc/self/status");
@@ -52,15 +62,19 @@ Booted& Game() {
         b.game->Start();
         for (int frame = 0; frame < 200000 && !b.inLobby; ++frame) {
             const auto frameStart = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuSeconds();
             engine::Engine::Step(1);
             const double took =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
-            if (took > b.longestFrameSeconds) {
-                b.longestFrameSeconds = took;
+            const double cpu = ThreadCpuSeconds() - cpuStart;
+            b.longestFrameSeconds = std::max(b.longestFrameSeconds, took);
+            if (cpu > b.longestFrameCpuSeconds) {
+                b.longestFrameCpuSeconds = cpu;
                 b.longestFrame = frame;
             }
             if (std::getenv("PT_BENCH_FRAMES"))
-                std::fprintf(stderr, "frame %d %.3f ms %s\n", frame, took * 1e3, b.game->MainState().c_str());
+                std::fprintf(stderr, "frame %d cpu %.3f ms wall %.3f ms %s\n", frame, cpu * 1e3, took * 1e3,
+                             b.game->MainState().c_str());
             b.frames = frame + 1;
             b.inLobby = b.game->MainState() == "MainLobbyState";
         }
@@ -77,7 +91,8 @@ void BM_BootToLobby(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Game().inLobby);
     if (!Game().inLobby) state.SkipWithError("the game did not reach the lobby");
     state.counters["boot_ms"] = Game().bootSeconds * 1000.0;
-    state.counters["longest_frame_ms"] = Game().longestFrameSeconds * 1000.0;
+    state.counters["longest_frame_cpu_ms"] = Game().longestFrameCpuSeconds * 1000.0;
+    state.counters["longest_frame_wall_ms"] = Game().longestFrameSeconds * 1000.0;
     state.counters["longest_frame"] = Game().longestFrame;
     state.counters["frames"] = Game().frames;
     state.counters["VmHWM_kB"] = static_cast<double>(Game().peakKb);

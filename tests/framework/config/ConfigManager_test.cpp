@@ -20,6 +20,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
 #include "tests/platform/assets/AssetFolder.h"
 #include "tests/support/World.h"
@@ -53,14 +54,21 @@ protected:
     }
     void TearDown() override { fw::App::Terminate(); }
 
-    // Initializes the modules and lets the loads run their frames.
+    // Initializes the modules and lets the loads run their frames, the tables' reading on the
+    // workers done by the end of each.
     template <class M = OpenConfigManager>
-    M* Load(int frames = 3) {
+    M* Load(int frames = 4) {
         auto* config = fw::App::Make<M>();
         // Once the App has initialized, a module registered later initializes at once.
         if (!fw::App::IsInitialized()) fw::App::Initialize();
-        world.Step(frames);
+        Steps(frames);
         return config;
+    }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.Step(1);
+            engine::Worker::WaitIdle();
+        }
     }
 
     testsupport::World world;
@@ -199,7 +207,7 @@ TEST_F(ConfigLookupTest, WholeTablesAreTheStoredArray) {
 TEST_F(ConfigLookupTest, ASecondInitializeLoadsNothingAndTerminateEmptiesTheTables) {
     world.log.Clear();
     config->Initialize();
-    world.Step(3);
+    Steps(4);
     EXPECT_TRUE(world.log.Lines().empty());
     config->Terminate();
     EXPECT_TRUE(config->Loaded());
@@ -252,7 +260,8 @@ struct Launcher : fw::NodeAbstractLaunch {
 
 // The game's first table lookup comes after the login reply, and that needs at least the host's
 // start-up reply (delivered in a later frame) and an HTTP round trip (posted back to a frame after
-// that). The tables are all there by the end of the second frame and Loaded by the third.
+// that). With the reading on a worker done within each frame, the tables are all there by the end of
+// the third frame and Loaded by the fourth.
 TEST_F(ConfigManagerTest, TheTablesAreLoadedWithinTheFramesOfTheStartUp) {
     char pattern[] = "/tmp/pt-config-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -260,9 +269,10 @@ TEST_F(ConfigManagerTest, TheTablesAreLoadedWithinTheFramesOfTheStartUp) {
     world.Spawn<Launcher>("EngineLaunch");
 
     std::vector<int> tablesByFrame;
-    bool loadedBy3 = false;
-    for (int frame = 1; frame <= 3; ++frame) {
+    bool loadedBy4 = false;
+    for (int frame = 1; frame <= 4; ++frame) {
         world.Step(1);
+        engine::Worker::WaitIdle();
         auto* config = fw::App::Module<fw::ILocalConfigManager>();
         ASSERT_NE(config, nullptr);
         int present = 0;
@@ -274,10 +284,10 @@ TEST_F(ConfigManagerTest, TheTablesAreLoadedWithinTheFramesOfTheStartUp) {
         if (config->GetConfigList<CashTask>()) ++present;
         if (config->GetConfigList<CashAchievementTask>()) ++present;
         tablesByFrame.push_back(present);
-        loadedBy3 = config->Loaded();
+        loadedBy4 = config->Loaded();
     }
-    EXPECT_EQ(tablesByFrame, (std::vector<int>{0, 7, 7}));
-    EXPECT_TRUE(loadedBy3);
+    EXPECT_EQ(tablesByFrame, (std::vector<int>{0, 0, 7, 7}));
+    EXPECT_TRUE(loadedBy4);
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
 }
