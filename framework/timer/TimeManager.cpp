@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -30,12 +31,10 @@ struct TimeManager::State {
     // Map nodes of swept timers, reused so that starting a timer allocates nothing once warm.
     std::vector<Dic::node_type> spareNodes;
 
-    ObjectPool<DelayTimer> delayTimerPool;
-    ObjectPool<DelayFrameTimer> delayFrameTimerPool;
-    ObjectPool<LoopTimer> loopTimerPool;
-    ObjectPool<LoopFrameTimer> loopFrameTimerPool;
-    ObjectPool<DelayLoopTimer> delayLoopTimerPool;
-    ObjectPool<DelayFrameLoopTimer> delayFrameLoopTimerPool;
+    // One pool per kind.
+    std::tuple<ObjectPool<DelayTimer>, ObjectPool<DelayFrameTimer>, ObjectPool<LoopTimer>,
+               ObjectPool<LoopFrameTimer>, ObjectPool<DelayLoopTimer>, ObjectPool<DelayFrameLoopTimer>>
+        pools;
     IDPool idPool{1};
 
     State() {
@@ -88,58 +87,49 @@ int TimeManager::Register(std::shared_ptr<TimerBase> owned, lang::Action command
     return id;
 }
 
-int TimeManager::StartDelay(float delay, lang::Action command, lang::Action onCompleted,
+template <class T, class N>
+int TimeManager::StartTimer(N delay, int loopNum, N interval, lang::Action command, lang::Action onCompleted,
                             TimerUpdateType updateType, bool isUnscale) {
     CheckUpdateType(updateType);
-    State& s = state();
-    auto timer = s.delayTimerPool.Get();
-    timer->SetData(delay);
+    std::shared_ptr<T> timer = std::get<ObjectPool<T>>(state().pools).Get();
+    timer->SetData(delay, loopNum, interval);
     return Register(std::move(timer), std::move(command), std::move(onCompleted), updateType, isUnscale);
+}
+
+int TimeManager::StartDelay(float delay, lang::Action command, lang::Action onCompleted,
+                            TimerUpdateType updateType, bool isUnscale) {
+    return StartTimer<DelayTimer>(delay, 0, 0.0f, std::move(command), std::move(onCompleted), updateType,
+                                  isUnscale);
 }
 
 int TimeManager::StartDelayFrame(int delay, lang::Action command, lang::Action onCompleted,
                                  TimerUpdateType updateType, bool isUnscale) {
-    CheckUpdateType(updateType);
-    State& s = state();
-    auto timer = s.delayFrameTimerPool.Get();
-    timer->SetData(delay, nullptr, nullptr);
-    return Register(std::move(timer), std::move(command), std::move(onCompleted), updateType, isUnscale);
+    return StartTimer<DelayFrameTimer>(delay, 0, 0, std::move(command), std::move(onCompleted), updateType,
+                                       isUnscale);
 }
 
 int TimeManager::StartLoop(int loopNum, float interval, lang::Action command, lang::Action onCompleted,
                            TimerUpdateType updateType, bool isUnscale) {
-    CheckUpdateType(updateType);
-    State& s = state();
-    auto timer = s.loopTimerPool.Get();
-    timer->SetData(loopNum, interval, nullptr, nullptr);
-    return Register(std::move(timer), std::move(command), std::move(onCompleted), updateType, isUnscale);
+    return StartTimer<LoopTimer>(0.0f, loopNum, interval, std::move(command), std::move(onCompleted),
+                                 updateType, isUnscale);
 }
 
 int TimeManager::StartLoopFrame(int loopNum, int interval, lang::Action command, lang::Action onCompleted,
                                 TimerUpdateType updateType, bool isUnscale) {
-    CheckUpdateType(updateType);
-    State& s = state();
-    auto timer = s.loopFrameTimerPool.Get();
-    timer->SetData(loopNum, interval, nullptr, nullptr);
-    return Register(std::move(timer), std::move(command), std::move(onCompleted), updateType, isUnscale);
+    return StartTimer<LoopFrameTimer>(0, loopNum, interval, std::move(command), std::move(onCompleted),
+                                      updateType, isUnscale);
 }
 
 int TimeManager::StartDelayLoop(float delay, int loopNum, float interval, lang::Action command,
                                 lang::Action onCompleted, TimerUpdateType updateType, bool isUnscale) {
-    CheckUpdateType(updateType);
-    State& s = state();
-    auto timer = s.delayLoopTimerPool.Get();
-    timer->SetData(delay, loopNum, interval, nullptr, nullptr);
-    return Register(std::move(timer), std::move(command), std::move(onCompleted), updateType, isUnscale);
+    return StartTimer<DelayLoopTimer>(delay, loopNum, interval, std::move(command), std::move(onCompleted),
+                                      updateType, isUnscale);
 }
 
 int TimeManager::StartDelayFrameLoop(int delay, int loopNum, int interval, lang::Action command,
                                      lang::Action onCompleted, TimerUpdateType updateType, bool isUnscale) {
-    CheckUpdateType(updateType);
-    State& s = state();
-    auto timer = s.delayFrameLoopTimerPool.Get();
-    timer->SetData(delay, loopNum, interval, nullptr, nullptr);
-    return Register(std::move(timer), std::move(command), std::move(onCompleted), updateType, isUnscale);
+    return StartTimer<DelayFrameLoopTimer>(delay, loopNum, interval, std::move(command),
+                                           std::move(onCompleted), updateType, isUnscale);
 }
 
 ITimer* TimeManager::Find(int id) {
@@ -209,26 +199,16 @@ void TimeManager::RecycleTimer(TimerBase* timer) {
     std::shared_ptr<TimerBase> owned = std::move(node.mapped());
     s.spareNodes.push_back(std::move(node));
     s.idPool.Recycle(id);
-    switch (timer->kind_) {
-        case TimerBase::Kind::Delay:
-            s.delayTimerPool.Recycle(std::static_pointer_cast<DelayTimer>(owned));
-            break;
-        case TimerBase::Kind::DelayFrame:
-            s.delayFrameTimerPool.Recycle(std::static_pointer_cast<DelayFrameTimer>(owned));
-            break;
-        case TimerBase::Kind::Loop:
-            s.loopTimerPool.Recycle(std::static_pointer_cast<LoopTimer>(owned));
-            break;
-        case TimerBase::Kind::LoopFrame:
-            s.loopFrameTimerPool.Recycle(std::static_pointer_cast<LoopFrameTimer>(owned));
-            break;
-        case TimerBase::Kind::DelayLoop:
-            s.delayLoopTimerPool.Recycle(std::static_pointer_cast<DelayLoopTimer>(owned));
-            break;
-        case TimerBase::Kind::DelayFrameLoop:
-            s.delayFrameLoopTimerPool.Recycle(std::static_pointer_cast<DelayFrameLoopTimer>(owned));
-            break;
-    }
+    // Back to the pool of its kind.
+    std::apply(
+        [&](auto&... pool) {
+            auto into = [&](auto& kindPool) {
+                using T = typename decltype(kindPool.Get())::element_type;
+                if (owned && timer->kind_ == T::KindOf()) kindPool.Recycle(std::static_pointer_cast<T>(owned));
+            };
+            (into(pool), ...);
+        },
+        s.pools);
 }
 
 }  // namespace fw

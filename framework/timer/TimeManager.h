@@ -45,6 +45,9 @@ public:
 private:
     struct State;
     static State& state();
+    template <class T, class N>
+    static int StartTimer(N delay, int loopNum, N interval, lang::Action command, lang::Action onCompleted,
+                          TimerUpdateType updateType, bool isUnscale);
     static int Register(std::shared_ptr<TimerBase> timer, lang::Action command, lang::Action onCompleted,
                         TimerUpdateType updateType, bool isUnscale);
     static void UpdateTimer(float deltaTime, float unscaleDeltaTime, int list);

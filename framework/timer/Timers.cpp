@@ -87,130 +87,43 @@ void TimerBase::LoopStep(int& loopNum, N interval, N& counter, bool keepRemainde
     }
 }
 
-void DelayTimer::Update(float deltaTime) {
+template <class N, TimerShape S>
+void CountTimer<N, S>::Update(float deltaTime) {
     if (!isPlaying_) return;
-    DelayStep(delay, timer, "DelayTimer Invoke Error Message : ", true);
-    timer += deltaTime;
-}
-
-void DelayTimer::Reset() {
-    TimerBase::Reset();
-    delay = 0;
-    timer = 0;
-}
-
-void DelayFrameTimer::SetData(int delay, lang::Action command, lang::Action onCompleted) {
-    this->delay = delay;
-    SetCommand(std::move(command));
-    SetOnCompleted(std::move(onCompleted));
-}
-
-void DelayFrameTimer::Update(float) {
-    if (!isPlaying_) return;
-    DelayStep(delay, timer, "DelayFrameTimer Invoke Error Message : ", false);
-    timer += 1;
-}
-
-void DelayFrameTimer::Reset() {
-    TimerBase::Reset();
-    delay = 0;
-    timer = 0;
-}
-
-void LoopTimer::SetData(int loopNum, float interval, lang::Action command, lang::Action onCompleted) {
-    this->loopNum = loopNum;
-    this->interval = interval;
-    SetCommand(std::move(command));
-    SetOnCompleted(std::move(onCompleted));
-}
-
-void LoopTimer::Update(float deltaTime) {
-    if (!isPlaying_) return;
-    LoopStep(loopNum, interval, timer, true, "LoopTimer Invoke Error Message : ");
-    timer += deltaTime;
-}
-
-void LoopTimer::Reset() {
-    TimerBase::Reset();
-    loopNum = 0;
-    interval = 0;
-    timer = 0;
-}
-
-void LoopFrameTimer::SetData(int loopNum, int interval, lang::Action command, lang::Action onCompleted) {
-    this->loopNum = loopNum;
-    this->interval = interval;
-    SetCommand(std::move(command));
-    SetOnCompleted(std::move(onCompleted));
-}
-
-void LoopFrameTimer::Update(float) {
-    if (!isPlaying_) return;
-    LoopStep(loopNum, interval, timer, true, "LoopFrameTimer Invoke Error Message : ");
-    timer += 1;
-}
-
-void LoopFrameTimer::Reset() {
-    TimerBase::Reset();
-    loopNum = 0;
-    interval = 0;
-    timer = 0;
-}
-
-void DelayLoopTimer::SetData(float delay, int loopNum, float interval, lang::Action command,
-                             lang::Action onCompleted) {
-    this->delay = delay;
-    this->loopNum = loopNum;
-    this->interval = interval;
-    SetCommand(std::move(command));
-    SetOnCompleted(std::move(onCompleted));
-}
-
-void DelayLoopTimer::Update(float deltaTime) {
-    if (!isPlaying_) return;
-    if (timer < delay) {
-        timer += deltaTime;
-        return;
+    N step{1};
+    if constexpr (!kFrames) step = deltaTime;
+    if constexpr (S == TimerShape::Delay) {
+        // Only the seconds delay logs a (empty) trace.
+        DelayStep(delay, timer, ErrorText(), !kFrames);
+        timer += step;
+    } else if constexpr (S == TimerShape::Loop) {
+        LoopStep(loopNum, interval, timer, true, ErrorText());
+        timer += step;
+    } else {
+        if (timer < delay) {
+            timer += step;
+            return;
+        }
+        LoopStep(loopNum, interval, loopTimer, false, ErrorText());
+        loopTimer += step;
     }
-    LoopStep(loopNum, interval, loopTimer, false, "DelayLoopTimer Invoke Error Message : ");
-    loopTimer += deltaTime;
 }
 
-void DelayLoopTimer::Reset() {
+template <class N, TimerShape S>
+void CountTimer<N, S>::Reset() {
     TimerBase::Reset();
     loopNum = 0;
-    interval = 0;
-    loopTimer = 0;
-    timer = 0;
-    delay = 0;
+    interval = N{};
+    loopTimer = N{};
+    timer = N{};
+    delay = N{};
 }
 
-void DelayFrameLoopTimer::SetData(int delay, int loopNum, int interval, lang::Action command,
-                                  lang::Action onCompleted) {
-    this->delay = delay;
-    this->loopNum = loopNum;
-    this->interval = interval;
-    SetCommand(std::move(command));
-    SetOnCompleted(std::move(onCompleted));
-}
-
-void DelayFrameLoopTimer::Update(float) {
-    if (!isPlaying_) return;
-    if (timer < delay) {
-        timer += 1;
-        return;
-    }
-    LoopStep(loopNum, interval, loopTimer, false, "DelayFrameLoopTimer Invoke Error Message : ");
-    loopTimer += 1;
-}
-
-void DelayFrameLoopTimer::Reset() {
-    TimerBase::Reset();
-    loopNum = 0;
-    interval = 0;
-    loopTimer = 0;
-    timer = 0;
-    delay = 0;
-}
+template class CountTimer<float, TimerShape::Delay>;
+template class CountTimer<int, TimerShape::Delay>;
+template class CountTimer<float, TimerShape::Loop>;
+template class CountTimer<int, TimerShape::Loop>;
+template class CountTimer<float, TimerShape::DelayLoop>;
+template class CountTimer<int, TimerShape::DelayLoop>;
 
 }  // namespace fw

@@ -1,87 +1,58 @@
 #pragma once
-// The six timer kinds. Seconds are frame time; frames are passes of the timer's list.
+// The six timer kinds: one class that counts seconds of frame time (float) or frames, passes of the
+// timer's list (int), and fires once after a delay, in a loop, or in a loop after a delay.
+#include <string_view>
+#include <type_traits>
+
 #include "framework/timer/TimerBase.h"
 
 namespace fw {
 
-class DelayTimer : public TimerBase {
+enum class TimerShape { Delay, Loop, DelayLoop };
+
+template <class N, TimerShape S>
+class CountTimer final : public TimerBase {
 public:
-    DelayTimer() : TimerBase(Kind::Delay) {}
-    void SetData(float delay) { this->delay = delay; }
+    using Count = N;
+
+    CountTimer() : TimerBase(KindOf()) {}
+    // The kind's numbers; what a kind does not use stays 0.
+    void SetData(N delay, int loopNum, N interval) {
+        this->delay = delay;
+        this->loopNum = loopNum;
+        this->interval = interval;
+    }
     void Update(float deltaTime) override;
     void Reset() override;
 
-private:
-    float delay = 0;
-    float timer = 0;
-};
-
-class DelayFrameTimer : public TimerBase {
-public:
-    DelayFrameTimer() : TimerBase(Kind::DelayFrame) {}
-    void SetData(int delay, lang::Action command, lang::Action onCompleted);
-    void Update(float deltaTime) override;
-    void Reset() override;
-
-private:
-    int delay = 0;
-    int timer = 0;
-};
-
-class LoopTimer : public TimerBase {
-public:
-    LoopTimer() : TimerBase(Kind::Loop) {}
-    void SetData(int loopNum, float interval, lang::Action command, lang::Action onCompleted);
-    void Update(float deltaTime) override;
-    void Reset() override;
+    static constexpr bool kFrames = !std::is_floating_point_v<N>;
+    static constexpr Kind KindOf() {
+        if constexpr (S == TimerShape::Delay) return kFrames ? Kind::DelayFrame : Kind::Delay;
+        if constexpr (S == TimerShape::Loop) return kFrames ? Kind::LoopFrame : Kind::Loop;
+        return kFrames ? Kind::DelayFrameLoop : Kind::DelayLoop;
+    }
+    // The start of the log line of a failed callback.
+    static constexpr std::string_view ErrorText() {
+        constexpr std::string_view texts[] = {
+            "DelayTimer Invoke Error Message : ",     "DelayFrameTimer Invoke Error Message : ",
+            "LoopTimer Invoke Error Message : ",      "LoopFrameTimer Invoke Error Message : ",
+            "DelayLoopTimer Invoke Error Message : ", "DelayFrameLoopTimer Invoke Error Message : "};
+        return texts[static_cast<int>(KindOf())];
+    }
 
 private:
     int loopNum = 0;  // firings left; negative: endless
-    float interval = 0;
-    float timer = 0;
+    N interval{};
+    N loopTimer{};  // a loop after a delay: counted since the last firing
+    N timer{};      // counted of the delay, or of the loop
+    N delay{};
 };
 
-class LoopFrameTimer : public TimerBase {
-public:
-    LoopFrameTimer() : TimerBase(Kind::LoopFrame) {}
-    void SetData(int loopNum, int interval, lang::Action command, lang::Action onCompleted);
-    void Update(float deltaTime) override;
-    void Reset() override;
-
-private:
-    int loopNum = 0;
-    int interval = 0;
-    int timer = 0;
-};
-
-class DelayLoopTimer : public TimerBase {
-public:
-    DelayLoopTimer() : TimerBase(Kind::DelayLoop) {}
-    void SetData(float delay, int loopNum, float interval, lang::Action command, lang::Action onCompleted);
-    void Update(float deltaTime) override;
-    void Reset() override;
-
-private:
-    int loopNum = 0;
-    float interval = 0;
-    float loopTimer = 0;  // counted since the last firing
-    float timer = 0;      // counted of the delay
-    float delay = 0;
-};
-
-class DelayFrameLoopTimer : public TimerBase {
-public:
-    DelayFrameLoopTimer() : TimerBase(Kind::DelayFrameLoop) {}
-    void SetData(int delay, int loopNum, int interval, lang::Action command, lang::Action onCompleted);
-    void Update(float deltaTime) override;
-    void Reset() override;
-
-private:
-    int loopNum = 0;
-    int interval = 0;
-    int loopTimer = 0;
-    int timer = 0;
-    int delay = 0;
-};
+using DelayTimer = CountTimer<float, TimerShape::Delay>;
+using DelayFrameTimer = CountTimer<int, TimerShape::Delay>;
+using LoopTimer = CountTimer<float, TimerShape::Loop>;
+using LoopFrameTimer = CountTimer<int, TimerShape::Loop>;
+using DelayLoopTimer = CountTimer<float, TimerShape::DelayLoop>;
+using DelayFrameLoopTimer = CountTimer<int, TimerShape::DelayLoop>;
 
 }  // namespace fw

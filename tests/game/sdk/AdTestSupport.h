@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the ad tests: a network module that keeps what it is asked to send and answers when the
-// test says so, a data module in memory, and a fixture with the phone's bridge in the facade against a
+// Helpers of the ad tests: the network module that keeps what it is asked to send and answers when
+// the test says so, a data module in memory, and a fixture with the phone's bridge in the facade against a
 // scripted host.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "shell/net/GamePLSide.h"
 #include "shell/net/HttpNetSetting.h"
 #include "tests/game/sdk/SdkTestSupport.h"
+#include "tests/support/FakeNet.h"
 #include "tests/support/World.h"
 
 namespace adtest {
@@ -35,44 +36,7 @@ std::shared_ptr<Info> Request(std::string code) {
     return info;
 }
 
-class RecordingNet : public fw::INetManager {
-public:
-    struct Sent {
-        std::string path;
-        lang::json::Json body;
-        bool encrypted = false;
-        std::shared_ptr<fw::INetReplyHandler> reply;
-    };
-
-    std::string Name() const override { return "HttpNetManager"; }
-    int Priority() const override { return 4; }
-    void Initialize() override {}
-    void Update(float) override {}
-    void Terminate() override {}
-    bool Connected() override { return false; }
-    void ConnectAsync() override {}
-    void SendMessage(const std::string&, const std::string&, MessageCallback, const std::string&,
-                     const std::string&) override {}
-    void SendObject(const std::string& msgType, BodyWriter body, StatusCallback, bool isEncrypt) override {
-        sent.push_back(Sent{msgType, body(), isEncrypt, nullptr});
-    }
-    void SendObjectReceive(const std::string& msgType, BodyWriter body,
-                           std::shared_ptr<fw::INetReplyHandler> reply, bool isEncrypt) override {
-        sent.push_back(Sent{msgType, body(), isEncrypt, std::move(reply)});
-    }
-
-    // Hands the request at index a reply, as the module's update would.
-    void Answer(std::size_t index, int status, const std::string& replyJson) {
-        ASSERT_LT(index, sent.size());
-        auto& reply = sent[index].reply;
-        ASSERT_NE(reply, nullptr);
-        std::string error;
-        if (!reply->Parse(replyJson, error)) reply->DropRecord();
-        reply->Deliver(status);
-    }
-
-    std::vector<Sent> sent;
-};
+using RecordingNet = testsupport::FakeNet;
 
 // Drives the App each frame, as the launcher does, so timers and the event queue run on engine time.
 class AppTicker : public engine::Component {

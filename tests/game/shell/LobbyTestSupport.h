@@ -23,82 +23,13 @@
 #include "sdk/listener/NativeListener.h"
 #include "shell/ui/PaneManager.h"
 #include "tests/game/sdk/AdTestSupport.h"
+#include "tests/support/FakeNet.h"
+#include "tests/support/WindowModule.h"
 #include "tests/support/World.h"
 
 namespace lobbytest {
 
-class ReplyingNet : public fw::INetManager {
-public:
-    struct Sent {
-        std::string path;
-        lang::json::Json body;
-        bool encrypted = false;
-        std::shared_ptr<fw::INetReplyHandler> reply;
-        bool answered = false;
-    };
-
-    std::string Name() const override { return "HttpNetManager"; }
-    int Priority() const override { return 4; }
-    void Initialize() override {}
-    void Update(float) override {}
-    void Terminate() override {}
-    bool Connected() override { return false; }
-    void ConnectAsync() override {}
-    void SendMessage(const std::string&, const std::string&, MessageCallback, const std::string&,
-                     const std::string&) override {}
-    void SendObject(const std::string& msgType, BodyWriter body, StatusCallback, bool isEncrypt) override {
-        sent.push_back(Sent{msgType, body ? body() : lang::json::Json::object(), isEncrypt, nullptr});
-    }
-    void SendObjectReceive(const std::string& msgType, BodyWriter body,
-                           std::shared_ptr<fw::INetReplyHandler> reply, bool isEncrypt) override {
-        sent.push_back(
-            Sent{msgType, body ? body() : lang::json::Json::object(), isEncrypt, std::move(reply)});
-    }
-
-    int Count(const std::string& path) const {
-        int n = 0;
-        for (const Sent& s : sent) n += s.path == path ? 1 : 0;
-        return n;
-    }
-
-    // Answers the oldest unanswered request of the path: status 200 with a reply that reads is
-    // published (unless its error is -2, which is status 204), then handed to the caller; a reply
-    // that does not read is 417; any other status goes to the caller alone.
-    void Answer(const std::string& path, int status, const std::string& replyJson) {
-        for (Sent& s : sent) {
-            if (s.path != path || s.answered || !s.reply) continue;
-            s.answered = true;
-            Finish(s, status, replyJson);
-            return;
-        }
-        ADD_FAILURE() << "no open request to " << path;
-    }
-
-private:
-    static void Finish(Sent& s, int status, const std::string& replyJson) {
-        auto& reply = s.reply;
-        if (status != 200) {
-            if (reply->HasCallback()) reply->Deliver(status);
-            return;
-        }
-        std::string error;
-        if (!reply->Parse(replyJson, error)) {
-            reply->DropRecord();
-            if (reply->HasCallback()) reply->Deliver(417);
-            return;
-        }
-        int delivered = 200;
-        if (reply->Record()->error == -2) {
-            delivered = 204;
-        } else if (auto* data = fw::App::Module<fw::IDataManager>()) {
-            reply->Publish(*data, s.path);
-        }
-        if (reply->HasCallback()) reply->Deliver(delivered);
-    }
-
-public:
-    std::vector<Sent> sent;
-};
+using ReplyingNet = testsupport::FakeNet;
 
 class LobbyFixture : public testing::Test {
 protected:
@@ -141,28 +72,14 @@ protected:
 // The same with the game's window module on the game's own UI packages.
 class LobbyUiFixture : public LobbyFixture {
 protected:
-    LobbyUiFixture() {
-        auto assetsModule = std::make_unique<fw::AssetManager>();
-        fw::IGameModule* assetsRaw = assetsModule.get();
-        fw::App::RegisterModule(std::move(assetsModule));
-        auto panes = std::make_unique<game::PaneManager>();
-        manager = panes.get();
-        fw::App::RegisterModule(std::move(panes));
-        // Runs after this part of the fixture is gone, so it keeps its own copies.
-        world.AddTeardown([panesRaw = manager, assetsRaw] {
-            fw::App::UnRegisterModule(panesRaw);
-            fw::App::UnRegisterModule(assetsRaw);
-        });
-    }
-
     // Frames until the window of T is open; nullptr when it is not within two seconds.
     template <class T>
     T* OpenWindow() {
-        world.RunUntil([this] { return manager->IsOpen<T>(); }, 2.0);
-        return manager->IsOpen<T>() ? manager->GetUI<T>() : nullptr;
+        return windows.OpenWindow<T>();
     }
 
-    game::PaneManager* manager = nullptr;
+    testsupport::WindowModule windows{world};
+    game::PaneManager* manager = windows.manager;
 };
 
 }  // namespace lobbytest

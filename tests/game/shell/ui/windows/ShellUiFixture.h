@@ -8,29 +8,19 @@
 #include <memory>
 #include <string>
 
-#include "framework/asset/AssetManager.h"
 #include "framework/core/App.h"
 #include "sdk/config/PLConfig.h"
 #include "sdk/facade/PL.h"
 #include "sdk/rule/PLRule.h"
 #include "shell/ui/PaneManager.h"
 #include "tests/game/sdk/AdTestSupport.h"
+#include "tests/support/WindowModule.h"
 
 namespace uitest {
 
 class ShellUi : public adtest::AdFixture {
 protected:
     ShellUi() {
-        auto assetsModule = std::make_unique<fw::AssetManager>();
-        fw::IGameModule* assetsRaw = assetsModule.get();
-        fw::App::RegisterModule(std::move(assetsModule));
-        auto panes = std::make_unique<game::PaneManager>();
-        manager = panes.get();
-        fw::App::RegisterModule(std::move(panes));
-        world.AddTeardown([panesRaw = manager, assetsRaw] {
-            fw::App::UnRegisterModule(panesRaw);
-            fw::App::UnRegisterModule(assetsRaw);
-        });
         dynamic_cast<game::PLRule*>(game::PL::Rule())->init();
         dynamic_cast<game::PLConfig*>(game::PL::PLConfig())
             ->setConfigString(R"({"expressads":[{"code":"e-0","ecpm":1}]})");
@@ -44,11 +34,11 @@ protected:
     // The window of T once the manager has it open.
     template <class T>
     T* OpenWindow() {
-        StepUntil([this] { return manager->IsOpen<T>(); });
-        return manager->IsOpen<T>() ? manager->GetUI<T>() : nullptr;
+        return windows.OpenWindow<T>();
     }
 
-    game::PaneManager* manager = nullptr;
+    testsupport::WindowModule windows{world};
+    game::PaneManager* manager = windows.manager;
 };
 
 }  // namespace uitest
