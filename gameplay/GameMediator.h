@@ -1,31 +1,198 @@
 #pragma once
-// The gameplay singleton: asks the game server for the current level and opens the in-game window.
+// The gameplay singleton: the board of the level being played, from the level request through
+// generation or resume, taps, flights and matching to the goal.
+//
+// The board reaches the in-game window only through its three containers (MainBox with its 201 layer
+// containers, SelectedBox, specialBox), the tile views of the tile-view pool, the queued board
+// events and the window's lock; the window hands the containers over with Initialize.
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/singleton/Singleton.h"
+#include "gameplay/board/BoardRecords.h"
+#include "gameplay/board/MapSetting.h"
 #include "lang/Delegate.h"
+#include "platform/gui/Types.h"
+
+namespace fw {
+class BaseMapData;
+struct BlockData;
+class IObjectPoolManager;
+struct LevelConfig;
+template <class T>
+class IObjectPool;
+}  // namespace fw
+
+namespace gui {
+class EventContext;
+class GComponent;
+class GObject;
+}  // namespace gui
 
 namespace game {
 
 struct LevelInfoNetReceiveData;
+struct MatchClearReceiveData;
+class FuiItemIconPool;
+class PassLevelSettlement;
+class RuntimeGameData;
 
 class GameMediator : public fw::Singleton<GameMediator> {
 public:
     using StartGameCompleted = lang::Delegate<void(bool)>;
     using LevelInfoCallback = lang::Delegate<void(bool, std::shared_ptr<LevelInfoNetReceiveData>)>;
+    using MatchClearCallback = lang::Delegate<void(bool, std::shared_ptr<MatchClearReceiveData>)>;
+
+    static constexpr float kLevelRetrySeconds = 5.5f;
+    static constexpr float kCombeSeconds = 5.0f;
+
+    // ---- life: request, start, resume, reset
+
+    // Takes the window's children "MainBox", "SelectedBox" and "specialBox".
+    void Initialize(gui::GComponent* gameScene);
+    void Initialize(gui::GComponent* mainBox, gui::GComponent* selectedBox, gui::GComponent* specialBox);
 
     // Sends "idiom/levelinfo". A good reply sets the level, shows the in-game window and then calls
-    // onStartGameCompleted(true); any other reply calls it with false and shows nothing. No repeat.
+    // onStartGameCompleted(true); any other reply calls it with false, and the request is sent again
+    // kLevelRetrySeconds later.
     void StartRequestGame(StartGameCompleted onStartGameCompleted);
     // ok: status 200 and error 0, and then the reply; else (false, null).
     void RequestLevelInfo(LevelInfoCallback callback);
+    // Resumes the saved board when it belongs to this level and can go on; else builds a new one.
+    void StartGame(int level, bool reset);
+    // A new board of the same level.
+    void ResetGame();
+    void StopGame();
+    void Reset();
+    void ResumeGame();
+    void ResumeGameItem();
+    // Every frame: the match decision, the shuffle's step, the flights.
+    void Update(float deltaTime, float unscaleTime);
+    void RecycleSelectedItemData(std::shared_ptr<SelectedItemData> itemData);
+    void RecycleRuntimeBlockData(std::shared_ptr<RuntimeBlockData> blockData);
+
+    // ---- accessors
+    bool Initialized() const { return initialized; }
+    bool IsInitialized() const { return initialized; }
+    const std::shared_ptr<RuntimeGameData>& GameData() const { return runtimeGameData; }
+    const std::vector<std::string>& ItemArray() const { return itemArray; }
+    const std::optional<std::vector<int>>& GetGuideList() const { return guideList; }
+    // Level 1 with no triple cleared: the window opens the tap guide.
+    bool CanGuide() const;
+    float GetPlayTime() const;
+    int GetSelectedCount() const;
+    bool CheckGoalAccomplished() const;
+    bool Passed() const { return CheckGoalAccomplished(); }
+    MapSetting& GetMapSetting() { return mapSetting; }
+    int CurLevel() const { return curLevel; }
+    // Target icons in flight.
+    int FlyingIconCount() const { return count; }
+    int CombeCount() const { return combeCount; }
+    gui::GComponent* MainBox() const { return mainBox; }
+    gui::GComponent* SelectedBox() const { return selectedBox; }
+    gui::GComponent* SpecialBox() const { return specialBox; }
+    FuiItemIconPool* ItemIconPool() const { return itemIconPool.get(); }
+
+    // ---- generation
+    // Into an empty board record (the caller has reset it).
+    void SetGameItem(int level);
+    // The layout of level (rows cycle); sets curLevel. nullptr without a layout table.
+    const fw::BaseMapData* GetMapData(int level);
+
+    // ---- picking and the slot bar
+    void OnItemClick(gui::EventContext* context);
+    void MoveToSelectedArea(int selectedIndex);
+    void SetMoveData(std::shared_ptr<BlockItem> blockItem);
+    int GetInsertIndex(const std::shared_ptr<BlockItem>& blockItem);
+    void UpdateVisibleItem(int selectedIndex);
+    void UpdateVisibleItem(int selectedIndex, int layerIndex);
+    // Covered: a tile of another cell within itemRange rows and columns lies on a higher layer.
+    static bool IsOcclude(int layer, int row, int column, int itemRange,
+                          const std::vector<std::shared_ptr<RuntimeBlockData>>& dataArray);
+    // One cell holds a tile above layer.
+    static bool IsOcclude(int layer, int row, int column,
+                          const std::vector<std::shared_ptr<RuntimeBlockData>>& dataArray);
+    void UpdateAnimation(float deltaTime);
+    // A guided tap: as a tap on the cell's first tile view; a cell without a pickable tile is ignored.
+    void GuideAssignClick(int selectedIndex);
+    // Screen position of the top-left corner of the cell's first tile view; (0, 0) for none.
+    gui::Vector2 GetGlobalPos(int selectedIndex) const;
+
+    // ---- matching
+    void UpdateCheckMatch();
+    bool CheckMatch();
+    bool MatchClear(int type, int currentIndex);
+    bool MatchClearMove(int startIndex, int lastIndex, int curSelectedCount, bool playEffect);
+    void RequestMatchClear(int type, MatchClearCallback callback);
+    void ShowRed();
+    void PlayCombeAudio();
+    void FlyIcon(int type, int index, gui::Vector2 startPos);
 
 protected:
-    void OnInit() override {}
+    void OnInit() override;
 
 private:
     friend class fw::SingletonCreator;
-    GameMediator() = default;
+    GameMediator();
+    ~GameMediator() override;
+
+    // Generation.
+    void SetGuideItemInternal(const fw::BaseMapData& map);
+    void SetGameItemInternal(int typeCount, const std::vector<fw::BlockData>& levelBlockData,
+                             const fw::LevelConfig& levelConfig);
+    // A tile for a block of the layout, its view in the block's layer container.
+    std::shared_ptr<BlockItem> PlaceTile(const fw::BlockData& block, int type);
+    void SetInitialVisible();
+    // The end of every build: taps on, StartPlayTime, 1007 and 1005.
+    void FinishBuild();
+    // A build that placed nothing still ends the window's wait for the board.
+    void FinishEmptyBuild();
+    // The level row to play with this layout: the row of the level, or the next one that fits.
+    const fw::LevelConfig* PickLevelRow(int level, const fw::BaseMapData& map);
+    void CheckTables();
+
+    // Picking.
+    gui::GButton* TakeIconView(int type);
+    void StartLevelRequest(StartGameCompleted onStartGameCompleted);
+    void ClearOneTriple(int start, int cur);
+    // Any failure inside the scan: the bar is put back to a consistent state.
+    void RepairBar();
+    void OnCombeEnd();
+    void OnBarFull();
+
+    gui::GComponent* mainBox = nullptr;
+    gui::GComponent* selectedBox = nullptr;
+    gui::GComponent* specialBox = nullptr;
+    fw::IObjectPoolManager* poolManager = nullptr;
+    float moveTime = 0.3f;
+    int curLevel = 0;
+    bool initialized = false;
+    bool needUpdatePosition = false;
+    bool needCheckMatch = false;
+    bool clearCountChanged = false;
+    bool randomCleaning = false;
+    std::vector<std::string> itemArray;
+    fw::IObjectPool<SelectedItemData>* selectedItemPool = nullptr;
+    fw::IObjectPool<BlockItem>* itemPool = nullptr;
+    fw::IObjectPool<RuntimeBlockData>* pool = nullptr;
+    std::unique_ptr<FuiItemIconPool> itemIconPool;
+    MapSetting mapSetting;
+    std::unique_ptr<PassLevelSettlement> passLevelSettlement;
+    std::shared_ptr<RuntimeGameData> runtimeGameData;
+    gui::Vector2 specialOffset{176, 0};
+    std::optional<std::vector<int>> guideList;
+    std::vector<int> clearList;
+    std::vector<int> randomList;
+    int count = 0;
+    std::vector<std::shared_ptr<SelectedItemData>> relifeSelectedItemData;
+    int combeCount = 0;
+    int combeTimer = 0;  // 0: none
+    int levelRetryTimer = 0;
+    bool tablesChecked = false;
+    std::vector<bool> levelRowFits;  // by level row: usable at all
+    std::vector<bool> layoutFits;    // by layout row
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // Reading and writing JSON_RECORD types (lang/Record.h) and plain values as JSON.
 //
 // Supported value types: bool, every integer type, enums (as their integer), float, double, std::string,
-// std::optional<X>, std::vector<X>, std::map<integer, X> (keys as decimal text), std::map<std::string, X>,
+// std::optional<X>, std::shared_ptr<X> (null for none; read as a new X), std::vector<X>, std::map<integer, X> (keys as decimal text), std::map<std::string, X>,
 // records, and Json itself (a raw subtree kept as it stands).
 //
 // Reading rules:
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -54,6 +55,10 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -191,6 +196,8 @@ Json ToJsonValue(const T& value) {
         return Json(value);
     } else if constexpr (IsOptional<T>::value) {
         return value ? ToJsonValue(*value) : Json(nullptr);
+    } else if constexpr (IsSharedPtr<T>::value) {
+        return value ? ToJsonValue(*value) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
         for (const auto& element : value) array.push_back(ToJsonValue<typename T::value_type>(element));
@@ -241,6 +248,12 @@ bool ReadValue(const Json& value, T& out, ReadContext& ctx) {
         typename T::value_type inner{};
         if (!ReadValue(value, inner, ctx)) return false;
         out = std::move(inner);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        // Read into a new object, so an object shared with others is never changed half-way.
+        auto made = std::make_shared<typename T::element_type>();
+        if (!ReadValue(value, *made, ctx)) return false;
+        out = std::move(made);
         return true;
     } else if constexpr (IsVector<T>::value) {
         if (!value.is_array()) {

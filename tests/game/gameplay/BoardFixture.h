@@ -1,0 +1,214 @@
+#pragma once
+// The board in a test world: the pool, data, event and network modules of the app, a sound module
+// that records what it plays, configuration tables the test fills (the game's own tables unless it
+// says otherwise), and the in-game window's three board containers on the UI root.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/audio/IAudioManager.h"
+#include "framework/config/ConfigRecords.h"
+#include "framework/config/ILocalConfigManager.h"
+#include "framework/core/App.h"
+#include "framework/event/EventManager.h"
+#include "framework/pool/ObjectPoolManager.h"
+#include "framework/util/BuiltinText.h"
+#include "gameplay/GameMediator.h"
+#include "gameplay/board/RuntimeGameData.h"
+#include "lang/Json.h"
+#include "platform/engine/Random.h"
+#include "platform/gui/GButton.h"
+#include "platform/gui/GComponent.h"
+#include "platform/gui/GRoot.h"
+#include "tests/game/sdk/AdTestSupport.h"
+#include "tests/game/shell/LobbyTestSupport.h"
+#include "tests/support/World.h"
+
+namespace boardtest {
+
+class RecordingAudio : public fw::IAudioManager {
+public:
+    std::vector<std::string> played;
+
+    std::string Name() const override { return "AudioManager"; }
+    int Priority() const override { return 5; }
+    void Initialize() override {}
+    void Update(float) override {}
+    void Terminate() override {}
+    bool MusicOn() const override { return true; }
+    void SetMusicOn(bool) override {}
+    bool SoundOn() const override { return true; }
+    void SetSoundOn(bool) override {}
+    float MusicVolume() const override { return 1; }
+    void SetMusicVolume(float) override {}
+    float SoundVolume() const override { return 1; }
+    void SetSoundVolume(float) override {}
+    void PlayMusic(const std::string&, bool) override {}
+    void PlayMusic(std::shared_ptr<audio::AudioClip>, bool) override {}
+    int PlaySound(const std::string& name) override {
+        played.push_back(name);
+        return static_cast<int>(played.size());
+    }
+    int PlaySound(const std::string& name, audio::Vector3, float, bool) override { return PlaySound(name); }
+    int PlaySoundTimes(const std::string& name, audio::Vector3, float, int) override { return PlaySound(name); }
+    int PlaySound(const std::string& name, engine::GameObject*, float, bool) override { return PlaySound(name); }
+    int PlaySoundTimes(const std::string& name, engine::GameObject*, float, int) override {
+        return PlaySound(name);
+    }
+    void PauseMusic() override {}
+    void ResumeMusic() override {}
+    void StopMusic() override {}
+    void Pause(int) override {}
+    void Resume(int) override {}
+    void Stop(int) override {}
+};
+
+// Tables by name, as the test sets them.
+class Tables : public fw::ILocalConfigManager {
+public:
+    std::string Name() const override { return "ConfigManager"; }
+    int Priority() const override { return 7; }
+    void Initialize() override {}
+    void Update(float) override {}
+    void Terminate() override {}
+    bool Loaded() const override { return true; }
+
+    void SetLayouts(const std::vector<fw::MapDataNormal>& layouts) {
+        std::vector<std::unique_ptr<fw::IConfig>> rows;
+        for (const auto& l : layouts) rows.push_back(std::make_unique<fw::MapDataNormal>(l));
+        layouts_ = std::make_unique<fw::ConfigTable>("MapDataNormal", std::make_unique<fw::MapDataNormal>(),
+                                                     std::move(rows));
+    }
+    void SetLevels(const std::vector<fw::LevelConfig>& levels) {
+        std::vector<std::unique_ptr<fw::IConfig>> rows;
+        for (const auto& l : levels) rows.push_back(std::make_unique<fw::LevelConfig>(l));
+        levels_ = std::make_unique<fw::ConfigTable>("LevelConfig", std::make_unique<fw::LevelConfig>(),
+                                                    std::move(rows));
+    }
+
+protected:
+    fw::ConfigTable* FindTable(std::string_view name) override {
+        if (name == "MapDataNormal") return layouts_.get();
+        if (name == "LevelConfig") return levels_.get();
+        return nullptr;
+    }
+
+private:
+    std::unique_ptr<fw::ConfigTable> layouts_;
+    std::unique_ptr<fw::ConfigTable> levels_;
+};
+
+template <class T>
+std::vector<T> GameTable(const char* name) {
+    auto text = fw::BuiltinText::ReadFromFolder(std::string("Config/") + name);
+    auto rows = text ? lang::json::Read<std::vector<T>>(*text) : std::nullopt;
+    EXPECT_TRUE(rows) << name;
+    return rows ? *rows : std::vector<T>{};
+}
+
+// A layout from (row, column, layer) triples.
+inline fw::MapDataNormal Layout(const std::vector<std::array<int, 3>>& blocks) {
+    fw::MapDataNormal map;
+    std::vector<fw::BlockData> list;
+    for (const auto& b : blocks) list.push_back(fw::BlockData{b[0], b[1], b[2]});
+    map.SetBlockDataArray(std::move(list));
+    return map;
+}
+
+inline fw::LevelConfig Row(int targetLayer, int types, std::vector<int> targets, int red) {
+    fw::LevelConfig row;
+    row.TargetGroupLayer = targetLayer;
+    row.NumberOfBrickTypes = types;
+    row.TargetGroupCount = std::move(targets);
+    row.RedGroupCount = red;
+    return row;
+}
+
+class BoardFixture : public testing::Test {
+protected:
+    BoardFixture() {
+        engine::Random::InitState(7);
+        fw::App::RegisterModule(std::make_unique<fw::ObjectPoolManager>());
+        auto memory = std::make_unique<adtest::MemoryData>();
+        data = memory.get();
+        fw::App::RegisterModule(std::move(memory));
+        auto replying = std::make_unique<lobbytest::ReplyingNet>();
+        net = replying.get();
+        fw::App::RegisterModule(std::move(replying));
+        fw::App::RegisterModule(std::make_unique<fw::EventManager>());
+        auto recording = std::make_unique<RecordingAudio>();
+        audio = recording.get();
+        fw::App::RegisterModule(std::move(recording));
+        auto tables = std::make_unique<Tables>();
+        config = tables.get();
+        fw::App::RegisterModule(std::move(tables));
+        config->SetLayouts(GameTable<fw::MapDataNormal>("MapDataNormal"));
+        config->SetLevels(GameTable<fw::LevelConfig>("LevelConfig"));
+        fw::App::Initialize();
+        world.Spawn<adtest::AppTicker>("Launcher");
+
+        events = fw::App::Module<fw::IEventManager>();
+        for (int id : {1004, 1005, 1007, 1008, 1009, 1010})
+            events->Subscribe(id, fw::EventDelegate1([this, id](const std::any&) { raised.push_back(id); }));
+    }
+
+    // The window's board area: MainBox with its 201 layers, the slot bar and the side stacks.
+    void MakeBoxes() {
+        scene = gui::New<gui::GComponent>();
+        scene->SetName("GameScene");
+        scene->SetSize(720, 1280);
+        auto* main = gui::New<gui::GComponent>();
+        main->SetName("MainBox");
+        for (int i = 0; i < game::board::kLayers; ++i) {
+            auto* layer = gui::New<gui::GComponent>();
+            layer->SetName("layer_" + std::to_string(i));
+            main->AddChild(layer);
+        }
+        main->SetXY(40, 200);
+        scene->AddChild(main);
+        auto* selected = gui::New<gui::GComponent>();
+        selected->SetName("SelectedBox");
+        selected->SetXY(52, 1000);
+        scene->AddChild(selected);
+        auto* special = gui::New<gui::GComponent>();
+        special->SetName("specialBox");
+        special->SetXY(52, 880);
+        scene->AddChild(special);
+        gui::GRoot::inst()->AddChild(scene);
+    }
+
+    // The mediator with its containers taken.
+    game::GameMediator* Mediator() {
+        auto* mediator = game::GameMediator::Instance();
+        if (!scene) {
+            MakeBoxes();
+            mediator->Initialize(scene);
+        }
+        return mediator;
+    }
+
+    game::RuntimeGameData& Board() { return *game::GameMediator::Instance()->GameData(); }
+
+    // Every tile on the board, as (cell, tile).
+    std::vector<std::pair<int, std::shared_ptr<game::BlockItem>>> Tiles() {
+        std::vector<std::pair<int, std::shared_ptr<game::BlockItem>>> all;
+        for (int cell = 0; cell < game::board::kCells; ++cell)
+            if (const auto& record = Board().blockArray[static_cast<std::size_t>(cell)])
+                for (const auto& item : record->ItemList) all.emplace_back(cell, item);
+        return all;
+    }
+
+    // Frames of 1/64 s add up exactly.
+    testsupport::World world{testsupport::WorldOptions{.frameSeconds = 1.0 / 64.0}};
+    fw::IDataManager* data = nullptr;
+    lobbytest::ReplyingNet* net = nullptr;
+    RecordingAudio* audio = nullptr;
+    Tables* config = nullptr;
+    fw::IEventManager* events = nullptr;
+    gui::GComponent* scene = nullptr;
+    std::vector<int> raised;
+};
+
+}  // namespace boardtest
