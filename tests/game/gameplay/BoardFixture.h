@@ -16,6 +16,7 @@
 #include "framework/pool/ObjectPoolManager.h"
 #include "framework/util/BuiltinText.h"
 #include "gameplay/GameMediator.h"
+#include "gameplay/board/FuiItemIconPool.h"
 #include "gameplay/board/RuntimeGameData.h"
 #include "lang/Json.h"
 #include "platform/engine/Random.h"
@@ -198,6 +199,59 @@ protected:
             if (const auto& record = Board().blockArray[static_cast<std::size_t>(cell)])
                 for (const auto& item : record->ItemList) all.emplace_back(cell, item);
         return all;
+    }
+
+    // A board of single tiles 8 cells apart on layer 1 (all pickable) with these types, as level 2.
+    // The count of types is made a multiple of 3 with tiles of type 29.
+    void FlatBoard(std::vector<int> types) {
+        while (types.size() % 3 != 0) types.push_back(29);
+        std::vector<std::array<int, 3>> blocks;
+        for (std::size_t i = 0; i < types.size(); ++i)
+            blocks.push_back({8 * static_cast<int>(i / 7), 8 * static_cast<int>(i % 7), 1});
+        config->SetLayouts({Layout({{0, 0, 1}, {0, 8, 1}, {0, 16, 1}}), Layout(blocks)});
+        config->SetLevels({Row(1, 1, {1}, 0), Row(1, 2, {1}, 0)});
+        auto* mediator = Mediator();
+        mediator->Reset();
+        mediator->SetGameItem(2);
+        for (std::size_t i = 0; i < types.size(); ++i) TileAt(static_cast<int>(i))->Type = types[i];
+        Board().TargetGroupData = std::make_shared<game::TargetGroupData>();
+        Board().TargetGroupData->AddType(28);
+        Board().TargetGroupData->AddCount(5);
+    }
+    // The FlatBoard cell of tile i.
+    static int FlatCell(int i) { return 8 * (i % 7) + 57 * 8 * (i / 7); }
+    std::shared_ptr<game::BlockItem> TileAt(int i) {
+        const auto& record = Board().blockArray[static_cast<std::size_t>(FlatCell(i))];
+        return record ? record->ItemList.back() : nullptr;
+    }
+
+    // Puts tiles of these types straight into the slot bar, landed unless flying says so.
+    void PutBar(const std::vector<int>& types, const std::vector<bool>& flying = {}) {
+        Mediator();
+        for (std::size_t s = 0; s < types.size(); ++s) {
+            auto entry = std::make_shared<game::SelectedItemData>();
+            entry->Item = std::make_shared<game::BlockItem>();
+            entry->Item->Type = types[s];
+            entry->Item->Layer = 1;
+            entry->Item->graphics = game::GameMediator::Instance()->ItemIconPool()->Get();
+            game::GameMediator::Instance()->SelectedBox()->AddChild(entry->Item->graphics);
+            entry->Item->graphics->SetXY(88.0f * static_cast<float>(s), 0);
+            entry->Index = static_cast<int>(s);
+            entry->PlayingAnimation = s < flying.size() && flying[s];
+            Board().selectedArea[s] = entry;
+        }
+    }
+    // The types in the bar, slot by slot; -1 for an empty slot before the last filled one.
+    std::vector<int> BarTypes() {
+        std::vector<int> types;
+        int last = -1;
+        for (int s = 0; s < 8; ++s)
+            if (Board().selectedArea[static_cast<std::size_t>(s)]) last = s;
+        for (int s = 0; s <= last; ++s) {
+            const auto& entry = Board().selectedArea[static_cast<std::size_t>(s)];
+            types.push_back(entry ? entry->Item->Type : -1);
+        }
+        return types;
     }
 
     // Frames of 1/64 s add up exactly.
