@@ -17,7 +17,8 @@
 //  - Every ad-impression report adds its eCPM to the account's average (the player value); a shown
 //    ad (not a preload) also adds a thousandth of it, in yuan, to the video revenue. The ROI is that
 //    revenue over the yuan withdrawn (0 while nothing was withdrawn).
-//  - The level request answers the account's level and, as its level count, the levels passed.
+//  - The level request answers the account's level and, as its level count, the levels passed. The
+//    level moves on only with a passed level ("idiom/passLevel").
 //  - Rewarded videos: "startVideo" opens a video of its reward kind (at most 10 open; the oldest is
 //    dropped beyond that). "endVideo" pays one open video of its kind and closes it; without one it is
 //    refused. "timeoutVideoReward" pays the oldest open video, of any kind, the time-out sum instead and
@@ -26,6 +27,11 @@
 //  - What a video pays, by reward kind: the props' kinds (36 to 38) one of that prop and nothing else;
 //    the relife without red money (40) nothing; every other kind 30 cents of red money. The time-out
 //    pays 10 cents. A video paid by its end counts as watched (today's and ever).
+//  - Props by index (0 move-out, 1 clear, 2 shuffle, 3 relife): up to kPropMax of each may be
+//    obtained in one level (obtaining is the prop Parts' business); the per-level count starts again
+//    with "resetPropCount". A relife is never held: it is spent as it is obtained. Prices in diamonds
+//    are kPropCost, the last one being the extra slot's.
+//  - Every reported triple ("idiom/answer") counts towards the clear tasks.
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -48,7 +54,12 @@ struct Account {
     std::string nickName;
     std::string avatarUrl;
 
-    std::vector<int> props = {1, 1, 1};  // by prop index: move out, clear, shuffle
+    static constexpr int kPropKinds = 4;
+    static constexpr int kPropMax[kPropKinds] = {3, 3, 3, 2};
+    static constexpr int kPropCost[kPropKinds + 1] = {20, 20, 20, 30, 50};
+
+    std::vector<int> props = {1, 1, 1, 0};     // held, by prop index: move out, clear, shuffle, relife
+    std::vector<int> propsGot = {0, 0, 0, 0};  // obtained in the current level
 
     int videoCount = 0;       // rewarded videos watched, ever
     int todayVideoCount = 0;  // of them today

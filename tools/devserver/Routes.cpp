@@ -8,6 +8,7 @@
 #include "lang/Clock.h"
 #include "platform/engine/Debug.h"
 #include "shell/net/MessageType.h"
+#include "shell/net/PassLevelReceiveData.h"
 #include "shell/net/ReplyRecords.h"
 #include "shell/net/RequestRecords.h"
 
@@ -126,6 +127,54 @@ Json LevelInfo(Call& c) {
     return ToJson(r);
 }
 
+Json MatchClear(Call& c) {
+    std::optional<game::RequestMatchClearData> triple = lang::json::FromJson<game::RequestMatchClearData>(c.request);
+    if (!triple || triple->type < 0 || triple->type >= 30) return Refused();
+    game::MatchClearReceiveData r;
+    r.clearCount = ++c.account.clearCount;
+    return ToJson(r);
+}
+
+Json PassLevel(Call& c) {
+    Account& a = c.account;
+    ++a.level;
+    game::PassLevelNetReceiveData r;
+    r.uMoney = a.redCoin;
+    r.level = a.level;
+    return ToJson(r);
+}
+
+Json PropCount(Call& c) {
+    const Account& a = c.account;
+    game::PropReceiveData r;
+    r.getPropCount = a.propsGot;
+    r.currentPropCount = a.props;
+    r.maxCount.assign(std::begin(Account::kPropMax), std::end(Account::kPropMax));
+    for (int i = 0; i < Account::kPropKinds; ++i)
+        r.videoTimes.push_back(std::max(0, Account::kPropMax[i] - a.propsGot[static_cast<std::size_t>(i)]));
+    r.propCost.assign(std::begin(Account::kPropCost), std::end(Account::kPropCost));
+    return ToJson(r);
+}
+
+Json ResetPropCount(Call& c) {
+    std::fill(c.account.propsGot.begin(), c.account.propsGot.end(), 0);
+    return ToJson(fw::BaseNetReceiveData{});
+}
+
+// Spends one held prop; a relife is spent as it is obtained, so it needs nothing held.
+Json ReducePropCount(Call& c) {
+    const Json* index = c.request.contains("index") ? &c.request["index"] : nullptr;
+    if (!index || !index->is_number_integer()) return Refused();
+    const int i = index->get<int>();
+    if (i < 0 || i >= Account::kPropKinds) return Refused();
+    int& held = c.account.props[static_cast<std::size_t>(i)];
+    if (i != 3) {
+        if (held <= 0) return Refused();
+        --held;
+    }
+    return ToJson(fw::BaseNetReceiveData{});
+}
+
 Json HeartBeat(Call& c) {
     game::HeartBeatReceiveData r;
     r.uMoney = c.account.redCoin;
@@ -192,7 +241,9 @@ Json EndVideo(Call& c) {
 
     game::EndVideoNetReceiveData r;
     if (end->type >= kMovePropKind && end->type <= kShufflePropKind) {
-        a.props[static_cast<std::size_t>(end->type - kMovePropKind)] += 1;
+        const auto prop = static_cast<std::size_t>(end->type - kMovePropKind);
+        a.props[prop] += 1;
+        a.propsGot[prop] += 1;
     } else if (end->type != kReLifeWithoutRedKind) {
         r.currentUMoney = kVideoRedCoin;
         a.redCoin += kVideoRedCoin;
@@ -225,6 +276,11 @@ constexpr Route kRoutes[] = {
     {game::MessageType::Home, false, &Home},
     {game::MessageType::ReportAdInfo, false, &AdInfo},
     {game::MessageType::LevelInfo, false, &LevelInfo},
+    {game::MessageType::MatchClear, false, &MatchClear},
+    {game::MessageType::PassLevel, false, &PassLevel},
+    {game::MessageType::GetPropCount, false, &PropCount},
+    {game::MessageType::ResetPropCount, false, &ResetPropCount},
+    {game::MessageType::ReducePropCount, false, &ReducePropCount},
     {game::MessageType::HeartBeat, false, &HeartBeat},
     {game::MessageType::MainCashInfo, false, &MainCashPage},
     {game::MessageType::SignHomePage, false, &SignHomePage},

@@ -14,6 +14,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/crypto/EDcodeString.h"
 #include "sdk/crypto/RSACrypto.h"
+#include "shell/net/PassLevelReceiveData.h"
 #include "shell/net/ReplyRecords.h"
 #include "tools/devserver/Routes.h"
 #include "tools/devserver/Server.h"
@@ -360,6 +361,47 @@ TEST_F(DevServerTest, TwoAccountsAreKeptApart) {
     ASSERT_TRUE(aliceLevel && bobLevel);
     EXPECT_EQ(aliceLevel->level, 5);
     EXPECT_EQ(bobLevel->level, 1);
+}
+
+TEST_F(DevServerTest, TheBoardPathsCountTriplesSpendPropsAndMoveTheLevelOnlyOnAPass) {
+    Player player(port, "carol");
+    ASSERT_TRUE(player.Login());
+    auto level = [&] { return player.Reply<game::LevelInfoNetReceiveData>(player.Call("idiom/levelinfo", "{}"))->level; };
+    EXPECT_EQ(level(), 1);
+
+    for (int expected : {1, 2}) {
+        auto clear = player.Reply<game::MatchClearReceiveData>(player.Call("idiom/answer", R"({"type":4})"));
+        ASSERT_TRUE(clear);
+        EXPECT_EQ(clear->error, 0);
+        EXPECT_EQ(clear->clearCount, expected);
+    }
+    EXPECT_EQ(player.Reply<game::MatchClearReceiveData>(player.Call("idiom/answer", R"({"type":30})"))->error, 1);
+    EXPECT_EQ(level(), 1);  // triples do not move the level
+
+    auto props = player.Reply<game::PropReceiveData>(player.Call("getPropCount", "{}"));
+    ASSERT_TRUE(props);
+    EXPECT_EQ(props->currentPropCount, (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(props->getPropCount, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(props->maxCount.size(), 4u);
+    EXPECT_EQ(props->videoTimes.size(), 4u);
+    EXPECT_EQ(props->propCost.size(), 5u);
+
+    auto spend = [&](const char* body) {
+        return player.Reply<fw::BaseNetReceiveData>(player.Call("reducePropCount", body))->error;
+    };
+    EXPECT_EQ(spend(R"({"index":1})"), 0);
+    EXPECT_EQ(spend(R"({"index":1})"), 1);  // none left
+    EXPECT_EQ(spend(R"({"index":3})"), 0);  // a relife is spent as it is got
+    EXPECT_EQ(spend(R"({"index":7})"), 1);
+    EXPECT_EQ(spend("{}"), 1);
+    EXPECT_EQ(player.Reply<game::PropReceiveData>(player.Call("getPropCount", "{}"))->currentPropCount,
+              (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(player.Reply<fw::BaseNetReceiveData>(player.Call("resetPropCount", "{}"))->error, 0);
+
+    auto pass = player.Reply<game::PassLevelNetReceiveData>(player.Call("idiom/passLevel", "{}"));
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->level, 2);
+    EXPECT_EQ(level(), 2);
 }
 
 TEST_F(DevServerTest, PlayersOnManyThreadsAreServedTogether) {
