@@ -24,30 +24,11 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GRoot.h"
+#include "tests/game/gameplay/BoardTables.h"
+#include "tests/game/sdk/AdTestSupport.h"
 #include "tests/support/World.h"
 
 namespace {
-
-class MemoryData : public fw::IDataManager {
-public:
-    std::string Name() const override { return "DataManager"; }
-    int Priority() const override { return 3; }
-    void Initialize() override {}
-    void Update(float) override {}
-    void Terminate() override {}
-
-protected:
-    RemoteDataMap& RemoteDataDic() override { return remote; }
-    LocalDataMap& LocalDataDic() override { return local; }
-    PreProcessorMap& DataPreProcessorDic() override { return processors; }
-    RuntimeDataMap& RuntimeDataDic() override { return runtime; }
-
-private:
-    RemoteDataMap remote;
-    LocalDataMap local;
-    PreProcessorMap processors;
-    RuntimeDataMap runtime;
-};
 
 // Takes every request and answers none.
 class SilentNet : public fw::INetManager {
@@ -65,57 +46,15 @@ public:
     void SendObjectReceive(const std::string&, BodyWriter, std::shared_ptr<fw::INetReplyHandler>, bool) override {}
 };
 
-class Tables : public fw::ILocalConfigManager {
-public:
-    Tables() {
-        // Layer L: a 7 x 8 grid of tiles 8 cells apart, shifted by 4 cells on odd layers.
-        std::vector<fw::BlockData> blocks;
-        for (int layer = 1; blocks.size() < 300; ++layer)
-            for (int r = 0; r < 8 && blocks.size() < 300; ++r)
-                for (int c = 0; c < 7 && blocks.size() < 300; ++c)
-                    blocks.push_back({r * 8 + (layer % 2) * 4, c * 8 + (layer % 2) * 4, layer});
-        std::vector<std::unique_ptr<fw::IConfig>> layouts;
-        layouts.push_back(std::make_unique<fw::MapDataNormal>());
-        auto big = std::make_unique<fw::MapDataNormal>();
-        big->SetBlockDataArray(blocks);
-        layouts.push_back(std::move(big));
-        layouts_ = std::make_unique<fw::ConfigTable>("MapDataNormal", std::make_unique<fw::MapDataNormal>(),
-                                                     std::move(layouts));
-        std::vector<std::unique_ptr<fw::IConfig>> levels;
-        for (int i = 0; i < 2; ++i) {
-            auto row = std::make_unique<fw::LevelConfig>();
-            row->TargetGroupLayer = 3;
-            row->NumberOfBrickTypes = 10;
-            row->TargetGroupCount = {6, 5};
-            row->RedGroupCount = 3;
-            levels.push_back(std::move(row));
-        }
-        levels_ = std::make_unique<fw::ConfigTable>("LevelConfig", std::make_unique<fw::LevelConfig>(),
-                                                    std::move(levels));
-    }
-    std::string Name() const override { return "ConfigManager"; }
-    int Priority() const override { return 7; }
-    void Initialize() override {}
-    void Update(float) override {}
-    void Terminate() override {}
-    bool Loaded() const override { return true; }
-
-protected:
-    fw::ConfigTable* FindTable(std::string_view name) override {
-        if (name == "MapDataNormal") return layouts_.get();
-        if (name == "LevelConfig") return levels_.get();
-        return nullptr;
-    }
-
-private:
-    std::unique_ptr<fw::ConfigTable> layouts_;
-    std::unique_ptr<fw::ConfigTable> levels_;
-};
-
-class AppTicker : public engine::Component {
-protected:
-    void Update() override { fw::App::Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()); }
-};
+// Layer L: a 7 x 8 grid of tiles 8 cells apart, shifted by 4 cells on odd layers; 300 tiles.
+fw::MapDataNormal Layout300() {
+    std::vector<std::array<int, 3>> blocks;
+    for (int layer = 1; blocks.size() < 300; ++layer)
+        for (int r = 0; r < 8 && blocks.size() < 300; ++r)
+            for (int c = 0; c < 7 && blocks.size() < 300; ++c)
+                blocks.push_back({r * 8 + (layer % 2) * 4, c * 8 + (layer % 2) * 4, layer});
+    return boardtest::Layout(blocks);
+}
 
 // Built once for the process and kept.
 game::GameMediator* Board() {
@@ -123,12 +62,15 @@ game::GameMediator* Board() {
         engine::Debug::SetSilent(true);
         static testsupport::World world;
         fw::App::RegisterModule(std::make_unique<fw::ObjectPoolManager>());
-        fw::App::RegisterModule(std::make_unique<MemoryData>());
+        fw::App::RegisterModule(std::make_unique<adtest::MemoryData>());
         fw::App::RegisterModule(std::make_unique<SilentNet>());
         fw::App::RegisterModule(std::make_unique<fw::EventManager>());
-        fw::App::RegisterModule(std::make_unique<Tables>());
+        auto tables = std::make_unique<boardtest::Tables>();
+        tables->SetLayouts({fw::MapDataNormal{}, Layout300()});
+        tables->SetLevels({boardtest::Row(3, 10, {6, 5}, 3), boardtest::Row(3, 10, {6, 5}, 3)});
+        fw::App::RegisterModule(std::move(tables));
         fw::App::Initialize();
-        engine::GameObject::Create("Launcher")->AddComponent<AppTicker>();
+        engine::GameObject::Create("Launcher")->AddComponent<adtest::AppTicker>();
         auto* scene = gui::New<gui::GComponent>();
         auto* main = gui::New<gui::GComponent>();
         main->SetName("MainBox");
