@@ -16,17 +16,19 @@ gui::GButton* CreateItemIcon() {
             made->Dispose();
         }
     }
-    // Taps hit the two children and bubble up to the button.
+    // As in the package: the button takes the taps, its two parts none.
     auto* view = gui::New<gui::GButton>();
     view->SetName("ItemIcon");
     view->SetSize(kBlock, kBlock);
     auto* back = gui::New<gui::GImage>();
     back->SetName("back");
     back->SetSize(kBlock, kBlock);
+    back->SetTouchable(false);
     view->AddChild(back);
     auto* image = gui::New<gui::GLoader>();
     image->SetName("image");
     image->SetSize(kBlock, kBlock);
+    image->SetTouchable(false);
     view->AddChild(image);
     return view;
 }
