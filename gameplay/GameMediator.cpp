@@ -17,6 +17,7 @@
 #include "gameplay/board/MatchClearItem.h"
 #include "gameplay/board/RuntimeGameData.h"
 #include "lang/Format.h"
+#include "rewards/ad/AutoAdMgr.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/GComponent.h"
@@ -161,6 +162,7 @@ void GameMediator::StartLevelRequest(StartGameCompleted onStartGameCompleted) {
         GameMgr::Instance()->RemoteData()->SetLevel(reply->level);
         ShowGameScene(ShowGameSceneData{reply->level, reply->levelCount});
         onStartGameCompleted.Invoke(true);
+        AutoAdMgr::Instance()->StartInterAdLoop();
     }));
 }
 

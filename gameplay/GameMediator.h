@@ -54,8 +54,8 @@ public:
     void Initialize(gui::GComponent* gameScene);
     void Initialize(gui::GComponent* mainBox, gui::GComponent* selectedBox, gui::GComponent* specialBox);
 
-    // Sends "idiom/levelinfo". A good reply sets the level, shows the in-game window and then calls
-    // onStartGameCompleted(true); any other reply calls it with false, and the request is sent again
+    // Sends "idiom/levelinfo". A good reply sets the level, shows the in-game window, calls
+    // onStartGameCompleted(true) and starts the idle-interstitial loop; any other reply calls it with false, and the request is sent again
     // kLevelRetrySeconds later.
     void StartRequestGame(StartGameCompleted onStartGameCompleted);
     // ok: status 200 and error 0, and then the reply; else (false, null).

@@ -149,6 +149,7 @@ TEST_F(LevelStart, AFailedLevelRequestIsSentAgainAtTheRetryPace) {
     net->Answer("idiom/levelinfo", 200, R"({"error":0,"level":9,"levelCount":8})");
     EXPECT_EQ(game::GameMgr::Instance()->RemoteData()->Level(), 9);
     EXPECT_TRUE(world.log.Contains("GameScene窗口未接入,跳过显示 level 9"));
+    EXPECT_TRUE(world.log.Contains("AutoAdMgr::StartInterAdLoop-> "));
     world.RunFor(6);
     EXPECT_EQ(net->Count("idiom/levelinfo"), 3);
     EXPECT_EQ(done, std::vector<bool>{false});  // the retries have no caller to tell
