@@ -10,6 +10,7 @@
 #include "framework/pool/IObjectPoolManager.h"
 #include "framework/timer/TimeManager.h"
 #include "framework/ui/IUIManager.h"
+#include "gameplay/GameScene.h"
 #include "gameplay/PassLevelSettlement.h"
 #include "gameplay/ShowGameSceneData.h"
 #include "gameplay/board/FuiItemIconPool.h"
@@ -35,11 +36,8 @@ namespace {
 const gui::Color kWhite{1, 1, 1, 1};
 const gui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-// The in-game window comes with the GameScene package's own window class; until then the level is
-// taken and only the showing is left out.
 void ShowGameScene(const ShowGameSceneData& data) {
-    fw::LogUtil::LogWaring("GameMediator::StartRequestGame->GameScene窗口未接入,跳过显示 level " +
-                           std::to_string(data.Level));
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<GameScene>(std::make_shared<ShowGameSceneData>(data));
 }
 
 void Raise(int id) {

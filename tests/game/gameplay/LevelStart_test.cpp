@@ -148,7 +148,6 @@ TEST_F(LevelStart, AFailedLevelRequestIsSentAgainAtTheRetryPace) {
     EXPECT_EQ(net->Count("idiom/levelinfo"), 3);
     net->Answer("idiom/levelinfo", 200, R"({"error":0,"level":9,"levelCount":8})");
     EXPECT_EQ(game::GameMgr::Instance()->RemoteData()->Level(), 9);
-    EXPECT_TRUE(world.log.Contains("GameScene窗口未接入,跳过显示 level 9"));
     EXPECT_TRUE(world.log.Contains("AutoAdMgr::StartInterAdLoop-> "));
     world.RunFor(6);
     EXPECT_EQ(net->Count("idiom/levelinfo"), 3);
