@@ -1,22 +1,30 @@
 // The headless game: the start scene on the engine, the simulated phone as the host, and the
 // development game server in-process unless another server is named. Runs until stopped.
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "app/Usage.h"
 #include "framework/data/SaveUtil.h"
+#include "lang/Format.h"
 #include "platform/android/SimulatedHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "shell/launch/EngineLaunch.h"
+#include "shell/launch/MainProcess.h"
 #include "tools/devserver/Server.h"
 #include "tools/player/RunSummary.h"
 #include "tools/player/ScriptedPlayer.h"
@@ -26,6 +34,8 @@ namespace {
 struct Options {
     double seconds = 0;  // 0: until stopped
     bool fast = false;
+    bool untilLobby = false;
+    std::optional<std::uint32_t> seed;  // none: taken from the clock
     bool quiet = false;
     bool help = false;
     bool autoplay = false;
@@ -34,23 +44,7 @@ struct Options {
     std::string data;     // empty: the default data folder
 };
 
-void Usage(std::FILE* out) {
-    std::fputs(
-        "usage: pickthree [--seconds N] [--fast] [--quiet] [--autoplay] [--server URL] [--profile FILE]\n"
-        "                 [--data DIR]\n"
-        "  --seconds N     stop after N seconds of game time\n"
-        "  --fast          virtual clock, as fast as the machine goes\n"
-        "  --quiet         log only warnings and errors\n"
-        "  --autoplay      a scripted player taps the board and the windows as a finger would, a tap\n"
-        "                  about every 0.6 s of game time; the run ends with a one-line summary\n"
-        "  --server URL    play against this game server instead of the in-process development server\n"
-        "  --profile FILE  the simulated phone's profile (default: assets/host/default-profile.json)\n"
-        "  --data DIR      where the save files go (default: $XDG_DATA_HOME/pickthree or\n"
-        "                  ~/.local/share/pickthree)\n"
-        "  --help          this text\n"
-        "Ctrl-C pauses the game (which saves) and quits.\n",
-        out);
-}
+void Usage(std::FILE* out) { std::fputs(app::kUsage, out); }
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -62,6 +56,16 @@ bool Parse(int argc, char** argv, Options& o) {
             if (*end != '\0' || !(o.seconds >= 0)) return false;
         } else if (a == "--fast") {
             o.fast = true;
+        } else if (a == "--until-lobby") {
+            o.untilLobby = true;
+        } else if (a == "--seed" && hasValue) {
+            const std::string text = argv[++i];
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+            if (errno != 0 || *end != '\0' || value > 0xFFFFFFFFull) return false;
+            o.seed = static_cast<std::uint32_t>(value);
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (a == "--autoplay") {
@@ -156,6 +160,12 @@ int main(int argc, char** argv) {
     phone.SetServerUrl(serverUrl);
     android::SetHost(&phone);
 
+    // Logged, so that any run can be replayed with --seed.
+    const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(
+        std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFFu));
+    engine::Random::InitState(static_cast<int>(seed));
+    engine::Debug::Log("pickthree: seed " + std::to_string(seed) + (options.seed ? "" : " (from the clock)"));
+
     engine::Debug::Log("pickthree: game server " + serverUrl + ", data folder " + dataFolder);
     game::CreateStartScene();
 
@@ -172,7 +182,12 @@ int main(int argc, char** argv) {
     while (!engine::Engine::HasQuit()) {
         engine::Engine::Step(1);
         const bool timeUp = options.seconds > 0 && engine::Time::unscaledTimeAsDouble() >= options.seconds;
-        if (!stopping && (stopRequested || timeUp)) {
+        const bool inLobby = options.untilLobby && !stopping && game::CurrentMainState() == "MainLobbyState";
+        if (inLobby) {
+            engine::Debug::Log(lang::Format("pickthree: lobby entered after {0:0.000} s of game time",
+                                            engine::Time::unscaledTimeAsDouble()));
+        }
+        if (!stopping && (stopRequested || timeUp || inLobby)) {
             stopping = true;
             // As a phone does when the app leaves the screen: pause (the game saves), then quit.
             phone.Pause();

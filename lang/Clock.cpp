@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <mutex>
 
 namespace lang {
 
@@ -51,6 +52,38 @@ std::int64_t TicksOf(int year, int month, int day, int hour, int minute, int sec
 
 std::atomic<bool> gVirtual{false};
 std::atomic<std::int64_t> gVirtualMs{0};
+
+// Successive tick reads on the virtual clock step on by one tick within a millisecond, as a real
+// clock's reads do; a test of the same-tick rule may hold them still.
+struct TickReads {
+    std::mutex mutex;
+    std::int64_t ms = 0;
+    std::int64_t next = 0;  // the offset of the next read within ms
+    bool held = false;
+};
+TickReads& Reads() {
+    static TickReads* reads = new TickReads();
+    return *reads;
+}
+
+std::int64_t VirtualNow100ns() {
+    const std::int64_t ms = gVirtualMs.load(std::memory_order_acquire);
+    auto& r = Reads();
+    std::lock_guard lock(r.mutex);
+    if (r.ms != ms) {
+        r.ms = ms;
+        r.next = 0;
+    }
+    std::int64_t offset = r.next;
+    if (r.held) {
+        // The value of the last read, which the next free read then passes.
+        offset = r.next > 0 ? r.next - 1 : 0;
+        if (r.next == 0) r.next = 1;
+    } else if (r.next + 1 < DateTime::TicksPerMillisecond) {
+        ++r.next;
+    }
+    return ms * DateTime::TicksPerMillisecond + offset;
+}
 
 std::int64_t RealNow100ns() {
     using namespace std::chrono;
@@ -102,9 +135,7 @@ std::int64_t Clock::NowMs() {
 }
 
 std::int64_t Clock::NowTicks() {
-    std::int64_t utc100ns = gVirtual.load(std::memory_order_acquire)
-                                ? gVirtualMs.load(std::memory_order_acquire) * DateTime::TicksPerMillisecond
-                                : RealNow100ns();
+    const std::int64_t utc100ns = gVirtual.load(std::memory_order_acquire) ? VirtualNow100ns() : RealNow100ns();
     std::int64_t ms = FloorDiv(utc100ns, DateTime::TicksPerMillisecond);
     return DateTime::UnixEpochTicks + utc100ns + UtcOffsetMs(ms) * DateTime::TicksPerMillisecond;
 }
@@ -150,9 +181,21 @@ void Clock::SetVirtual(bool on) {
     gVirtual.store(on, std::memory_order_release);
 }
 
+void Clock::HoldTicks(bool held) {
+    auto& r = Reads();
+    std::lock_guard lock(r.mutex);
+    r.held = held;
+}
+
 bool Clock::IsVirtual() { return gVirtual.load(std::memory_order_acquire); }
 
 void Clock::SetNowMs(std::int64_t epochMs) {
+    {
+        auto& r = Reads();
+        std::lock_guard lock(r.mutex);
+        r.ms = epochMs;
+        r.next = 0;
+    }
     gVirtualMs.store(epochMs, std::memory_order_release);
     gVirtual.store(true, std::memory_order_release);
 }

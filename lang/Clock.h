@@ -42,7 +42,9 @@ class Clock {
 public:
     // Milliseconds since 1970-01-01 00:00 UTC.
     static std::int64_t NowMs();
-    // The local date and time now, in 100-ns ticks since 0001-01-01 (local wall-clock ticks).
+    // The local date and time now, in 100-ns ticks since 0001-01-01 (local wall-clock ticks). On the
+    // virtual clock successive reads within one millisecond are distinct, one tick apart, as a real
+    // clock's are; the millisecond itself is not moved.
     static std::int64_t NowTicks();
     // The local date and time now.
     static DateTime Now();
@@ -63,6 +65,9 @@ public:
     static void SetNowMs(std::int64_t epochMs);
     // Moves the virtual time on; does nothing in real mode.
     static void AdvanceMs(std::int64_t ms);
+    // Virtual mode: while held, tick reads within one millisecond all give the same value, as a
+    // coarse clock's would (for tests of what shares a tick).
+    static void HoldTicks(bool held);
 };
 
 }  // namespace lang

@@ -265,7 +265,11 @@ bool ReadValue(const Json& value, T& out, ReadContext& ctx) {
         for (std::size_t i = 0; i < value.size(); ++i) {
             typename T::value_type element{};
             if (!ReadValue(value[i], element, ctx)) {
-                ctx.path.push_back("[" + std::to_string(i) + "]");
+                // Appended, not "[" + text: GCC 12 reports a false overlap (-Wrestrict) for that form.
+                std::string step(1, '[');
+                step += std::to_string(i);
+                step += ']';
+                ctx.path.push_back(std::move(step));
                 return false;
             }
             list.push_back(std::move(element));

@@ -61,13 +61,19 @@ public:
 
     void Recycle(std::shared_ptr<T> obj) override {
         if (!obj) return;
-        T* raw = obj.get();
-        // An instance of this pool that the scene has destroyed meanwhile is dropped.
-        if (auto it = made_.find(raw); it != made_.end()) {
-            if (!it->second || it->second.IsDestroyed()) return;
+        // An instance of this pool that the scene has destroyed meanwhile is dropped. Instances are
+        // known by the life token that their handles share, never by address: a new instance may
+        // live where a destroyed one was.
+        const std::weak_ptr<const void> token(obj);
+        if (auto it = made_.find(token); it != made_.end()) {
+            if (!it->second || it->second.IsDestroyed()) {
+                made_.erase(it);
+                return;
+            }
         } else {
-            made_[raw] = engine::Weak<T>(raw);
+            made_.emplace(token, engine::Weak<T>(obj.get()));
         }
+        T* raw = obj.get();
         if (engine::GameObject* holder = objParent.Get()) raw->gameObject()->SetParent(holder);
         objs.push_back(engine::Weak<T>(raw));
     }
@@ -132,7 +138,7 @@ private:
             engine::GameObject::Destroy(copy);
             return nullptr;
         }
-        made_[component] = engine::Weak<T>(component);
+        made_.emplace(std::weak_ptr<const void>(component->LifeToken()), engine::Weak<T>(component));
         return component;
     }
 
@@ -143,7 +149,8 @@ private:
     std::vector<engine::Weak<T>> objs;
     std::shared_ptr<assets::GameObjectTemplate> templateAsset;
     engine::Weak<engine::GameObject> objParent;
-    std::map<const T*, engine::Weak<T>> made_;  // every instance this pool made or took in
+    // Every instance this pool made or took in, by its life token.
+    std::map<std::weak_ptr<const void>, engine::Weak<T>, std::owner_less<>> made_;
 };
 
 }  // namespace fw

@@ -17,9 +17,8 @@ namespace fw {
 namespace detail {
 template <class T>
 void ShuffleRange(std::vector<T>& items, int start, int length) {
-    // A fresh generator each call, seeded from the engine's shared one so that a seeded run repeats;
-    // Fisher-Yates from the back.
-    std::mt19937 rng(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    // A fresh generator each call; Fisher-Yates from the back.
+    std::mt19937 rng(engine::Random::FreshSeed());
     for (int n = length; n > 1; --n) {
         std::uniform_int_distribution<int> pick(start, start + n - 1);
         int k = pick(rng);

@@ -139,6 +139,8 @@ bool RunFrame() {
     if (loop.quitDone) return false;
     detail::MarkMainThread();
 
+    // Answers still in flight hold the clock where it is (Arrival.h).
+    if (loop.virtualTime) detail::WaitForArrivals();
     const double delta = NextFrameDelta(loop);
     f.realtime += delta;
     if (loop.virtualTime) AdvanceVirtualClock(loop, delta);
@@ -162,6 +164,7 @@ bool RunFrame() {
         f.time += f.delta;
         f.unscaledTime += delta;
 
+        detail::LandArrivals(f.realtime);
         detail::DrainMainThread();
         std::vector<HostMessage> messages;
         {
@@ -369,6 +372,7 @@ void Engine::Shutdown() {
     detail::StopAllRoutines();
     f.inFrame = false;
     Worker::WaitIdle();
+    detail::ClearArrivals();
     detail::ClearMainThread();
     {
         std::lock_guard lock(loop.requestMutex);

@@ -4,7 +4,8 @@
 // One frame, in this order:
 //   0. pause / resume requests made since the last frame: OnApplicationPause(bool) to the components
 //      of active objects. While the app is paused a frame does nothing else but let time pass.
-//   1. posted main-thread tasks (MainThread::Post), those queued before the frame began
+//   1. answers of work off the main thread that are due (Arrival.h), then posted main-thread tasks
+//      (MainThread::Post), those queued before the frame began
 //   2. host messages to named objects (SendMessage)
 //   3. input steps (FramePhase::Input hooks, e.g. the gui stage's taps)
 //   4. Start of components not yet started, then the fixed steps: as many FixedUpdate passes of
@@ -19,7 +20,8 @@
 // What a callback throws is logged ("exception: " + what()) and the frame goes on.
 //
 // Time runs on a virtual clock (a fixed frame delta; lang::Clock advances by each frame's unscaled
-// delta, at least 1 ms, so two frames never share a clock value) or in real time (frames paced to a
+// delta, at least 1 ms, so two frames never share a clock value; a frame first waits for the answers
+// still in flight) or in real time (frames paced to a
 // target rate, measured deltas, lang::Clock on the system clock).
 #include <functional>
 #include <string>

@@ -83,6 +83,12 @@ void StepRoutines();
 void StopRoutinesOf(const Component* owner);
 void StopAllRoutines();
 
+// Answers of work off the main thread (Arrival.cpp): wait until none is in flight; run the landed
+// ones due by `now` (frame realtime); drop them all.
+void WaitForArrivals();
+void LandArrivals(double now);
+void ClearArrivals();
+
 // Main-thread queue (Worker.cpp).
 void DrainMainThread();
 void ClearMainThread();

@@ -1,9 +1,12 @@
 #include "platform/engine/Random.h"
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <random>
 #include <utility>
+
+#include "platform/engine/Engine.h"
 
 namespace engine {
 
@@ -12,6 +15,7 @@ namespace {
 struct Generator {
     std::mutex mutex;
     std::mt19937 engine{std::random_device{}()};
+    std::mt19937 fresh{std::random_device{}()};
 };
 
 Generator& Shared() {
@@ -60,6 +64,18 @@ void Random::InitState(int seed) {
     auto& g = Shared();
     std::lock_guard lock(g.mutex);
     g.engine.seed(static_cast<std::uint32_t>(seed));
+    // Its own sequence, so that making a fresh generator moves no draw of the shared one.
+    g.fresh.seed(static_cast<std::uint32_t>(seed) ^ 0x9E3779B9u);
+}
+
+std::uint32_t Random::FreshSeed() {
+    if (!Engine::IsVirtualTime()) {
+        const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+        return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+    }
+    auto& g = Shared();
+    std::lock_guard lock(g.mutex);
+    return static_cast<std::uint32_t>(g.fresh());
 }
 
 }  // namespace engine

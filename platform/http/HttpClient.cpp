@@ -6,6 +6,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/engine/Arrival.h"
 #include "platform/engine/MainThread.h"
 
 namespace http {
@@ -76,15 +77,21 @@ void HttpClient::Send(Request request, Callback callback) {
     if (IsDisposed()) return;
     lang::Weak<HttpClient> self(this);
     auto timeout = timeout_;
-    engine::Worker::Run(
-        [request = std::move(request), callback = std::move(callback), self, timeout]() mutable {
-            Response response = Perform(request, timeout);
-            engine::MainThread::Post(
-                [response = std::move(response), callback = std::move(callback), self]() mutable {
-                    if (!self.Live() || !callback) return;
-                    callback(std::move(response));
-                });
-        });
+    const engine::Arrival arrival =
+        engine::Arrival::Begin(std::chrono::duration<double>(kVirtualRoundTrip).count());
+    engine::Worker::Run([request = std::move(request), callback = std::move(callback), self, timeout,
+                         arrival]() mutable {
+        Response response = Perform(request, timeout);
+        // A request that was never answered lands when its time-out has run.
+        std::optional<double> lands;
+        if (response.timedOut) lands = std::chrono::duration<double>(timeout).count();
+        arrival.Land(
+            [response = std::move(response), callback = std::move(callback), self]() mutable {
+                if (!self.Live() || !callback) return;
+                callback(std::move(response));
+            },
+            lands);
+    });
 }
 
 Response HttpClient::Perform(const Request& request, std::chrono::milliseconds timeout) {

@@ -1,7 +1,9 @@
 #pragma once
 // A small HTTP client on libcurl. Each request runs on a worker thread with a time-out that covers the
-// whole call; its result comes back on the main thread (engine::MainThread::Post), so nothing blocks
-// a frame. Redirects are not followed; only http and https are spoken.
+// whole call; its result comes back on the main thread (engine::Arrival), so nothing blocks a frame in
+// real time. On the virtual clock a round trip costs kVirtualRoundTrip of game time, and a request
+// that is never answered comes back as a time-out once the time-out has run in game time, whatever
+// the machine's speed. Redirects are not followed; only http and https are spoken.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,6 +35,7 @@ struct Response {
 class HttpClient {
 public:
     using Callback = std::function<void(Response)>;
+    static constexpr std::chrono::milliseconds kVirtualRoundTrip{30};
 
     explicit HttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     ~HttpClient();

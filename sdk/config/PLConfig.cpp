@@ -21,17 +21,19 @@ void PLConfig::setConfigString(const std::string& configstr) {
     }
     configString = configstr;
     std::string error;
-    std::optional<Json> tree = lang::json::Parse(configstr, &error);
-    if (tree && !tree->is_object() && !tree->is_null()) {
-        error = "the configuration is a JSON " + std::string(tree->type_name()) + ", not an object";
-        tree.reset();
-    }
-    if (!tree) {
+    std::optional<Json> parsed = lang::json::Parse(configstr, &error);
+    const bool usable = parsed && (parsed->is_object() || parsed->is_null());
+    if (parsed && !usable)
+        error = "the configuration is a JSON " + std::string(parsed->type_name()) + ", not an object";
+    if (!usable) {
         LogUtil::LogError("PLConfig::setConfigString->Json解析失败 " + error);
         return;
     }
     // The JSON null is no failure: there is no configuration object, and the event still goes out.
-    configJOBJ = tree->is_null() ? nullptr : std::make_shared<const Json>(std::move(*tree));
+    // The tree leaves the optional before it is read again: GCC 12 takes the read of a reset
+    // optional's value for one that may be uninitialized (-Wmaybe-uninitialized).
+    auto tree = std::make_shared<const Json>(std::move(*parsed));
+    configJOBJ = tree->is_null() ? nullptr : std::move(tree);
     QueueEvent(fw::PL_VKSCONFIG_SUCCESS, std::string("PL_VKSCONFIG_SUCCESS"));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/core/LogUtil.h"
 #include "framework/event/EventDefine.h"
 #include "framework/event/IEventManager.h"
+#include "framework/fsm/ProcessManager.h"
 #include "sdk/config/IPLConfig.h"
 #include "sdk/facade/PL.h"
 #include "shell/launch/MainStates.h"
@@ -84,6 +85,18 @@ void MainProcess::Unsubscribe() {
     events->Unsubscribe(fw::PL_VKSCONFIG_SUCCESS, fw::EventDelegate2(this, &MainProcess::OnPrepareCompleted));
     events->Unsubscribe(fw::PL_LAUNCH_SPLASHAD_OVER,
                         fw::EventDelegate2(this, &MainProcess::OnPrepareCompleted));
+}
+
+MainProcess* RunningMainProcess() {
+    auto* processes = dynamic_cast<fw::ProcessManager*>(fw::App::Module<fw::IProcessManager>());
+    if (!processes || !processes->Machine()) return nullptr;
+    return dynamic_cast<MainProcess*>(processes->Machine()->ActiveState());
+}
+
+std::string CurrentMainState() {
+    MainProcess* main = RunningMainProcess();
+    if (!main || !main->MainMachine() || !main->MainMachine()->ActiveState()) return {};
+    return fw::FiniteStateMachine::RuntimeTypeName(*main->MainMachine()->ActiveState());
 }
 
 }  // namespace game

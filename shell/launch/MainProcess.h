@@ -3,6 +3,7 @@
 // the start gate that the lobby entry waits behind.
 #include <any>
 #include <memory>
+#include <string>
 
 #include "framework/fsm/FiniteStateMachine.h"
 #include "framework/fsm/ProcessBase.h"
@@ -33,5 +34,11 @@ private:
     bool loginSucceeded = false;
     bool gateOpened = false;
 };
+
+// The running main process, or nullptr before it.
+MainProcess* RunningMainProcess();
+// The simple name of the main process's current state ("MainLobbyState" in the lobby); empty before
+// the main process.
+std::string CurrentMainState();
 
 }  // namespace game

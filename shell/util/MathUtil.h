@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "framework/core/LogUtil.h"
+#include "platform/engine/Random.h"
 
 namespace game {
 
 class MathUtil {
 public:
     // Each index i trades places with a j drawn from 0 to count - 2, so the last index is never drawn;
-    // a fresh generator per call, not the game's seeded one.
+    // a fresh generator per call (engine::Random::FreshSeed), not the game's shared one.
     template <class Array>
     static Array& ArrayRandom(Array& array) {
         return Shuffle(array);
@@ -37,7 +38,7 @@ public:
 private:
     template <class C>
     static C& Shuffle(C& items) {
-        std::mt19937 random{std::random_device{}()};
+        std::mt19937 random{engine::Random::FreshSeed()};
         for (std::size_t i = 0; i < std::size(items); ++i) {
             const std::size_t count = std::size(items);
             std::size_t j = 0;

@@ -26,7 +26,7 @@ protected:
 
     template <class R>
     std::optional<fw::NetResult<R>> Call(const std::string& path, auto request, bool encrypt = true,
-                                         std::chrono::milliseconds limit = 8s) {
+                                         double limit = 8) {
         std::optional<fw::NetResult<R>> result;
         net->SendObjectReceiveAsync<R>(
             path, std::move(request),
@@ -122,19 +122,18 @@ TEST_F(GameServerClientTest, CallWithoutALoginIsRefusedByTheServer) {
         world.log.Has(engine::LogLevel::Error, "home Send Message Failed , Status Code : Unauthorized"));
 }
 
-TEST_F(GameServerClientTest, FiveSecondTimeOutGives417WhileFramesKeepRunning) {
+// A server that never answers: the failure lands when the five seconds have run in game time.
+TEST_F(GameServerClientTest, FiveSecondTimeOutGives417InGameTime) {
     ASSERT_TRUE(Login());
     devServer.SetFault(MessageType::HeartBeat, devserver::Fault::Delayed(6s, 1));
-    const std::int64_t framesBefore = engine::Time::frameCount();
-    const auto start = std::chrono::steady_clock::now();
-    auto result = Call<HeartBeatReceiveData>(MessageType::HeartBeat, nullptr, true, 8s);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const double sent = engine::Time::unscaledTimeAsDouble();
+    auto result = Call<HeartBeatReceiveData>(MessageType::HeartBeat, nullptr, true, 8);
+    const double took = engine::Time::unscaledTimeAsDouble() - sent;
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->Status, 417);
     EXPECT_EQ(result->Data, nullptr);
-    EXPECT_GE(took, 4900ms);
-    EXPECT_LT(took, 5900ms);
-    EXPECT_GT(engine::Time::frameCount() - framesBefore, 1000);  // the frames ran on through the wait
+    EXPECT_GE(took, 5.0 - 1e-6);
+    EXPECT_LT(took, 5.0 + 2 * engine::Engine::FrameSeconds());
     EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "heartBeat Net Error Message : "));
     devServer.Stop();  // wakes the held reply
 }

@@ -115,4 +115,23 @@ TEST_F(ZoneTest, VirtualClockIsDrivenByTheCaller) {
     EXPECT_NEAR(static_cast<double>(Clock::NowMs()), static_cast<double>(real), 1000.0);
 }
 
+// A phone's clock moves between two reads in one frame; the virtual one steps one tick per read,
+// and holding it gives a coarse clock for tests of what shares a tick.
+TEST_F(ZoneTest, VirtualTickReadsAreDistinctWithinAMillisecond) {
+    Clock::SetNowMs(1'772'330'400'000);
+    const std::int64_t first = Clock::NowTicks();
+    EXPECT_EQ(first, DateTime::Make(2026, 3, 1, 10).Ticks());
+    EXPECT_EQ(Clock::NowTicks(), first + 1);
+    EXPECT_EQ(Clock::NowTicks(), first + 2);
+    EXPECT_EQ(Clock::NowMs(), 1'772'330'400'000) << "the millisecond itself stays";
+    Clock::AdvanceMs(1);
+    EXPECT_EQ(Clock::NowTicks(), first + DateTime::TicksPerMillisecond);
+
+    Clock::HoldTicks(true);
+    const std::int64_t held = Clock::NowTicks();
+    EXPECT_EQ(Clock::NowTicks(), held);
+    Clock::HoldTicks(false);
+    EXPECT_EQ(Clock::NowTicks(), held + 1);
+}
+
 }  // namespace

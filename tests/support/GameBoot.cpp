@@ -8,7 +8,6 @@
 
 #include "framework/core/App.h"
 #include "framework/data/SaveUtil.h"
-#include "framework/fsm/ProcessManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
@@ -71,7 +70,6 @@ bool GameBoot::RunUntil(const std::function<bool()>& done, double maxSeconds) {
     while (!done()) {
         if (engine::Time::unscaledTimeAsDouble() >= end || engine::Engine::HasQuit()) return done();
         world_.Step(1);
-        Settle();
     }
     return true;
 }
@@ -86,17 +84,9 @@ bool GameBoot::RunToLobby(double maxSeconds) {
     return RunUntil([this] { return MainState() == "MainLobbyState"; }, maxSeconds);
 }
 
-game::MainProcess* GameBoot::Main() const {
-    auto* processes = dynamic_cast<fw::ProcessManager*>(fw::App::Module<fw::IProcessManager>());
-    if (!processes || !processes->Machine()) return nullptr;
-    return dynamic_cast<game::MainProcess*>(processes->Machine()->ActiveState());
-}
+game::MainProcess* GameBoot::Main() const { return game::RunningMainProcess(); }
 
-std::string GameBoot::MainState() const {
-    game::MainProcess* main = Main();
-    if (!main || !main->MainMachine() || !main->MainMachine()->ActiveState()) return {};
-    return fw::FiniteStateMachine::RuntimeTypeName(*main->MainMachine()->ActiveState());
-}
+std::string GameBoot::MainState() const { return game::CurrentMainState(); }
 
 std::vector<TimedLine> GameBoot::TimedLines() const {
     std::lock_guard lock(lines_->mutex);

@@ -3,9 +3,8 @@
 // simulated phone with the default profile as the host, and the development game server on a free
 // loopback port. Save files go to a fresh temporary folder unless one is named.
 //
-// Frames are stepped with the network settled after each one: every request sent in a frame has its
-// reply back before the next frame, so a server round trip takes one frame of game time and runs
-// repeat the same way.
+// Frames run on the virtual clock, where a server round trip costs a fixed span of game time however
+// long it takes in real time (engine::Arrival), so runs repeat the same way.
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,7 +50,7 @@ public:
     // before this call are in place from the first request on.
     game::EngineLaunch* Start();
 
-    // Steps settled frames until done() holds; false when maxSeconds of game time passed first.
+    // Steps frames until done() holds; false when maxSeconds of game time passed first.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30);
     void RunFor(double seconds);
     // Starts the game when that has not happened and runs until the main machine is in the lobby.

@@ -15,6 +15,7 @@ World::World(WorldOptions options) {
     engine::Engine::UseVirtualTime(options.frameSeconds);
     startMs_ = lang::Clock::FromLocal(options.start);
     lang::Clock::SetNowMs(startMs_);
+    lang::Clock::HoldTicks(false);
     engine::Random::InitState(options.randomSeed);
     engine::Screen::SetResolution(720, 1280);
     engine::Time::SetTimeScale(1);

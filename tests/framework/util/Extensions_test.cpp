@@ -21,7 +21,7 @@ TEST(Extensions, TryGetGivesDefaultOutsideTheContainer) {
         EXPECT_EQ(ListExtension::TryGet(c.list, c.index), c.expected) << c.index;
         EXPECT_EQ(ArrayExtension::TryGet(c.list, c.index), c.expected) << c.index;
     }
-    std::vector<std::string> s{"a"};
+    const std::vector<std::string> s(1, "a");
     EXPECT_EQ(ListExtension::TryGet(s, 5), "");
     std::map<std::string, int> m{{"k", 4}};
     EXPECT_EQ(DictionaryExtension::TryGet(m, "k"), 4);

@@ -121,7 +121,8 @@ TEST_F(ReplyTest, StatusTable) {
     EXPECT_EQ(data->GetObserverData<HomeInfoReceiveData>("errorCode")->error, 12);
 }
 
-TEST_F(ReplyTest, TimeOutGives417WhileFramesKeepRunning) {
+// The client's time-out is game time: the failure lands when it has run, however the server dawdles.
+TEST_F(ReplyTest, TimeOutGives417WhenTheTimeOutHasRunInGameTime) {
     HttpNetSetting::Timeout = std::chrono::milliseconds(300);
     fw::App::Terminate();  // the client takes its time-out when the module starts
     fw::App::RegisterModule(std::make_unique<fw::DataManager>());
@@ -131,20 +132,15 @@ TEST_F(ReplyTest, TimeOutGives417WhileFramesKeepRunning) {
 
     server.Reply("slow", {200, Scramble(R"({"error":0})"), std::chrono::milliseconds(1500)});
     std::optional<HomeResult> result;
+    const double sent = engine::Time::unscaledTimeAsDouble();
     net->SendObjectReceiveAsync<HomeInfoReceiveData>(
         "slow", nullptr, lang::Delegate<void(HomeResult)>([&](HomeResult r) { result = r; }));
-    int frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    PumpUntil([&] {
-        ++frames;
-        return result.has_value();
-    });
-    const auto took = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
+    const double took = engine::Time::unscaledTimeAsDouble() - sent;
     EXPECT_EQ(result->Status, 417);
     EXPECT_EQ(result->Data, nullptr);
-    EXPECT_GT(frames, 50);  // the wait blocked no frame
-    EXPECT_LT(took, std::chrono::milliseconds(1400));
+    EXPECT_GE(took, 0.3 - 1e-6);
+    EXPECT_LT(took, 0.3 + 2 * engine::Engine::FrameSeconds());
     EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "slow Net Error Message : "));
 }
 
@@ -185,14 +181,12 @@ TEST_F(ReplyTest, ThrowingObserverStopsItsOwnCallbackButNotTheNextResult) {
     // Both results reach the queue in this order and are run by the same update.
     net->SendObjectReceiveAsync<HomeInfoReceiveData>(
         "home", nullptr, lang::Delegate<void(HomeResult)>([&](HomeResult) { heard.push_back("home"); }));
-    engine::Worker::WaitIdle();
     net->SendObjectReceiveAsync<HeartBeatReceiveData>(
         "heartBeat", nullptr,
         lang::Delegate<void(fw::NetResult<HeartBeatReceiveData>)>([&](fw::NetResult<HeartBeatReceiveData> r) {
             heard.push_back("heartBeat " + std::to_string(r.Data->uMoney));
         }));
-    engine::Worker::WaitIdle();
-    world.Step(1);
+    Settle();
     EXPECT_EQ(heard, std::vector<std::string>{"heartBeat 4"});
     EXPECT_TRUE(world.log.Has(engine::LogLevel::Error,
                               "NetManager Action Error Message : observer broke , Track : "));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Clock.h"
 #include "lang/UrlEncode.h"
 #include "shell/net/HttpNetManager.h"
 #include "shell/net/ReplyRecords.h"
@@ -182,7 +183,9 @@ TEST_F(RequestTest, TimeStampIsTheDeviceClockUntilTheGameSetsItsServerClock) {
     EXPECT_EQ(stamp(seen[1]), 42);
 }
 
+// On a clock too coarse to move between two reads.
 TEST_F(RequestTest, RepeatOfOnePathInOneClockTickIsDroppedWithoutAnAnswer) {
+    lang::Clock::HoldTicks(true);
     int homeAnswers = 0;
     std::vector<int> statuses;
     auto onHome = lang::Delegate<void(fw::NetResult<HomeInfoReceiveData>)>(
@@ -206,6 +209,23 @@ TEST_F(RequestTest, RepeatOfOnePathInOneClockTickIsDroppedWithoutAnAnswer) {
     Settle();
     EXPECT_EQ(SeenOn("home").size(), 2u);
     EXPECT_EQ(homeAnswers, 2);
+}
+
+// The clock moves between two reads, as a phone's does, so two reports in one frame both go out.
+TEST_F(RequestTest, TwoSendsOfOnePathInOneFrameBothGoOut) {
+    int answers = 0;
+    std::vector<int> statuses;
+    auto onReply = lang::Delegate<void(fw::NetResult<HomeInfoReceiveData>)>(
+        [&](fw::NetResult<HomeInfoReceiveData>) { ++answers; });
+    net->SendObjectReceiveAsync<HomeInfoReceiveData>("adInfo", nullptr, onReply);
+    net->SendObjectReceiveAsync<HomeInfoReceiveData>("adInfo", nullptr, onReply);
+    net->SendObjectAsync("startVideo", RequestStartVideoData{1}, [&](int s) { statuses.push_back(s); });
+    net->SendObjectAsync("startVideo", RequestStartVideoData{1}, [&](int s) { statuses.push_back(s); });
+    Settle();
+    EXPECT_EQ(SeenOn("adInfo").size(), 2u);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200}));
+    EXPECT_EQ(world.log.Count("拦截"), 0);
 }
 
 TEST_F(RequestTest, BodyThatIsNoObjectIsRefusedAtOnce) {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/core/App.h"
@@ -17,9 +16,11 @@
 #include "framework/event/EventManager.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "lang/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "sdk/crypto/EDcodeString.h"
 #include "shell/net/GamePLSide.h"
 #include "shell/net/HttpNetManager.h"
@@ -86,21 +87,16 @@ protected:
 
     virtual std::chrono::milliseconds Timeout() const { return std::chrono::seconds(5); }
 
-    // Frames until done() holds, up to a real-time limit: the requests travel in real time.
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            world.Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+    // Frames until done() holds, up to a limit of game time. On the virtual clock a round trip costs a
+    // fixed span of game time however long the server takes in real time.
+    bool PumpUntil(const std::function<bool()>& done, double seconds = 10) {
+        return world.RunUntil(done, seconds);
     }
-    // Every request sent so far has finished and its result has been handed over.
+    // Every request sent so far has been answered and its result handed over.
     void Settle() {
         engine::Worker::WaitIdle();
-        world.Step(2);
+        world.RunFor(std::chrono::duration<double>(http::HttpClient::kVirtualRoundTrip).count() +
+                     2 * engine::Engine::FrameSeconds());
     }
 
     static std::string Scramble(const std::string& json) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -63,6 +64,24 @@ TEST(RandomTest, SeedRepeatsTheSequence) {
     EXPECT_EQ(draw(), first);
     Random::InitState(43);
     EXPECT_NE(draw(), first);
+}
+
+// Generators made fresh for one use take their seeds from the run's seed on the virtual clock, and
+// making one moves no draw of the shared generator.
+TEST(RandomTest, FreshSeedsRepeatWithTheSeedOnTheVirtualClock) {
+    testsupport::World world;
+    auto run = [](int seed) {
+        Random::InitState(seed);
+        std::vector<std::uint32_t> seeds;
+        for (int i = 0; i < 3; ++i) seeds.push_back(Random::FreshSeed());
+        seeds.push_back(static_cast<std::uint32_t>(Random::Range(0, 1 << 30)));
+        return seeds;
+    };
+    const auto first = run(7);
+    EXPECT_EQ(run(7), first);
+    EXPECT_NE(run(8), first);
+    Random::InitState(7);
+    EXPECT_EQ(static_cast<std::uint32_t>(Random::Range(0, 1 << 30)), first.back());
 }
 
 TEST(ScreenTest, SizeIsSettableAndRefusesNonsense) {

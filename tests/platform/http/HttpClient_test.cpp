@@ -6,10 +6,11 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/Time.h"
 #include "tests/platform/http/LoopbackServer.h"
 #include "tests/support/World.h"
 
@@ -19,15 +20,10 @@ using namespace std::chrono_literals;
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    // Frames until the result is in, up to a real-time limit.
-    bool Wait(const std::optional<http::Response>& result, std::chrono::milliseconds limit = 5s) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!result) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            world.Step(1);
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+    // Frames until the result is in, up to a limit of game time: on the virtual clock a frame waits
+    // for an answer in flight, so no real-time limit is needed.
+    bool Wait(const std::optional<http::Response>& result, double seconds = 10) {
+        return world.RunUntil([&] { return result.has_value(); }, seconds);
     }
     auto Into(std::optional<http::Response>& slot) {
         return [&slot](http::Response r) {
@@ -75,7 +71,38 @@ TEST_F(HttpClientTest, EachMethodSendsWhatItShould) {
     EXPECT_EQ(server.Requests().front().target, "/r?a=1");
 }
 
-TEST_F(HttpClientTest, ResultArrivesOnlyThroughAFrame) {
+// On the virtual clock the answer lands a fixed span of game time after the send, however long the
+// server takes in real time; a request never answered lands when the time-out has run in game time.
+TEST_F(HttpClientTest, AnswersLandAtAFixedGameTimeWhateverTheRealTime) {
+    server.Reply("slow", {200, "late", 300ms});
+    client.SetTimeout(200ms);
+    struct Case {
+        const char* path;
+        double lands;  // game seconds after the send
+        bool timedOut;
+    };
+    const double roundTrip = std::chrono::duration<double>(http::HttpClient::kVirtualRoundTrip).count();
+    for (const Case& c : {Case{"quick", roundTrip, false}, Case{"slow", 0.2, true}}) {
+        std::optional<http::Response> result;
+        const double sent = engine::Time::realtimeSinceStartupAsDouble();
+        client.Get(server.Url() + c.path, Into(result));
+        double landed = -1;
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                if (result && landed < 0) landed = engine::Time::realtimeSinceStartupAsDouble();
+                return result.has_value();
+            },
+            5))
+            << c.path;
+        EXPECT_EQ(result->timedOut, c.timedOut) << c.path;
+        // The first frame at or after the due time, and no later.
+        EXPECT_GE(landed - sent, c.lands - 1e-6) << c.path;
+        EXPECT_LT(landed - sent, c.lands + engine::Engine::FrameSeconds()) << c.path;
+    }
+}
+
+TEST_F(HttpClientTest, InRealTimeTheResultArrivesOnlyThroughAFrame) {
+    engine::Engine::UseRealTime(1000);
     std::optional<http::Response> result;
     client.Get(server.Url() + "x", Into(result));
     engine::Worker::WaitIdle();
@@ -89,20 +116,11 @@ TEST_F(HttpClientTest, TimeOutAndRefusalAreFailuresNotStatuses) {
     client.SetTimeout(200ms);
     server.Reply("slow", {200, "late", 1s});
     std::optional<http::Response> slow;
-    const auto start = std::chrono::steady_clock::now();
     client.Get(server.Url() + "slow", Into(slow));
-    int frames = 0;
-    while (!slow && std::chrono::steady_clock::now() - start < 3s) {
-        world.Step(1);
-        ++frames;
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(slow.has_value());
+    ASSERT_TRUE(Wait(slow));
     EXPECT_TRUE(slow->timedOut);
     EXPECT_TRUE(slow->Failed());
     EXPECT_EQ(slow->status, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
-    EXPECT_GT(frames, 20);
 
     std::optional<http::Response> refused;
     client.Get("http://127.0.0.1:1/", Into(refused));
