@@ -1,6 +1,7 @@
 #pragma once
-// A handle on a Java class of the host, for static calls. Arguments cross as texts: Java strings as
-// they are, booleans as "true"/"false", integers in decimal, floats in their shortest form.
+// A handle on a Java class of the host, for static calls. Arguments cross with their Java kinds: bool
+// as boolean, integers of up to 32 bits as int and wider ones as long, float and double, and texts as
+// strings.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,23 +15,22 @@
 namespace android {
 
 namespace detail {
-std::string FloatText(float value);
-std::string DoubleText(double value);
-
 template <class T>
-std::string ArgText(const T& value) {
+Arg ArgOf(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        return value ? "true" : "false";
+        return Arg::Boolean(value);
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) <= 4) {
+        return Arg::Int(static_cast<std::int32_t>(value));
     } else if constexpr (std::is_integral_v<T>) {
-        return std::to_string(value);
+        return Arg::Long(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
-        return FloatText(value);
+        return Arg::Float(value);
     } else if constexpr (std::is_same_v<T, double>) {
-        return DoubleText(value);
+        return Arg::Double(value);
     } else {
         static_assert(std::is_convertible_v<const T&, std::string_view>,
                       "argument must be text, bool or number");
-        return std::string(std::string_view(value));
+        return Arg::Text(std::string(std::string_view(value)));
     }
 }
 }  // namespace detail
@@ -44,24 +44,24 @@ public:
     // A void call.
     template <class... A>
     void CallStatic(const std::string& method, const A&... args) const {
-        Invoke(method, {detail::ArgText(args)...});
+        Invoke(method, {detail::ArgOf(args)...});
     }
     // A call with a Java string result; nullopt for the Java null.
     template <class... A>
     std::optional<std::string> CallStaticString(const std::string& method, const A&... args) const {
-        return InvokeString(method, {detail::ArgText(args)...});
+        return InvokeString(method, {detail::ArgOf(args)...});
     }
     // A call with a Java boolean result.
     template <class... A>
     bool CallStaticBool(const std::string& method, const A&... args) const {
-        return InvokeBool(method, {detail::ArgText(args)...});
+        return InvokeBool(method, {detail::ArgOf(args)...});
     }
 
 private:
-    void Invoke(const std::string& method, const std::vector<std::string>& args) const;
+    void Invoke(const std::string& method, const std::vector<Arg>& args) const;
     std::optional<std::string> InvokeString(const std::string& method,
-                                            const std::vector<std::string>& args) const;
-    bool InvokeBool(const std::string& method, const std::vector<std::string>& args) const;
+                                            const std::vector<Arg>& args) const;
+    bool InvokeBool(const std::string& method, const std::vector<Arg>& args) const;
 
     std::string name_;
 };

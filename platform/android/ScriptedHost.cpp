@@ -64,18 +64,18 @@ std::optional<std::string> ScriptedHost::Handle(Call call) {
 }
 
 void ScriptedHost::OnCall(const std::string& className, const std::string& method,
-                          const std::vector<std::string>& args) {
-    Handle(Call{className, method, args, CallKind::Void});
+                          const std::vector<Arg>& args) {
+    Handle(Call::Of(className, method, args, CallKind::Void));
 }
 
 std::optional<std::string> ScriptedHost::OnCallString(const std::string& className, const std::string& method,
-                                                      const std::vector<std::string>& args) {
-    return Handle(Call{className, method, args, CallKind::String});
+                                                      const std::vector<Arg>& args) {
+    return Handle(Call::Of(className, method, args, CallKind::String));
 }
 
 bool ScriptedHost::OnCallBool(const std::string& className, const std::string& method,
-                              const std::vector<std::string>& args) {
-    return Handle(Call{className, method, args, CallKind::Bool}) == std::optional<std::string>("true");
+                              const std::vector<Arg>& args) {
+    return Handle(Call::Of(className, method, args, CallKind::Bool)) == std::optional<std::string>("true");
 }
 
 }  // namespace android

@@ -43,11 +43,11 @@ public:
     void ClearCalls() { calls_.clear(); }
 
     void OnCall(const std::string& className, const std::string& method,
-                const std::vector<std::string>& args) override;
+                const std::vector<Arg>& args) override;
     std::optional<std::string> OnCallString(const std::string& className, const std::string& method,
-                                            const std::vector<std::string>& args) override;
+                                            const std::vector<Arg>& args) override;
     bool OnCallBool(const std::string& className, const std::string& method,
-                    const std::vector<std::string>& args) override;
+                    const std::vector<Arg>& args) override;
 
 private:
     std::optional<std::string> Handle(Call call);

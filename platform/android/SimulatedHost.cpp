@@ -102,7 +102,7 @@ bool Flag(const Json& object, std::string_view key, bool fallback) {
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
-std::string Arg(const std::vector<std::string>& args, std::size_t index) {
+std::string ArgAt(const std::vector<std::string>& args, std::size_t index) {
     return index < args.size() ? args[index] : std::string();
 }
 
@@ -421,7 +421,7 @@ struct SimulatedHost::State {
     std::optional<std::string> Handle(Call call) {
         calls.push_back(call);
         const std::string& method = call.method;
-        const std::string first = Arg(call.args, 0);
+        const std::string first = ArgAt(call.args, 0);
 
         if (method == "pl_nativebridge_clientready") {
             callbridgeIndex = 0;
@@ -570,19 +570,19 @@ const std::vector<std::string>& SimulatedHost::Sent() const { return state_->sen
 int SimulatedHost::Pending() const { return static_cast<int>(state_->queue.size()); }
 
 void SimulatedHost::OnCall(const std::string& className, const std::string& method,
-                           const std::vector<std::string>& args) {
-    state_->Handle(Call{className, method, args, CallKind::Void});
+                           const std::vector<Arg>& args) {
+    state_->Handle(Call::Of(className, method, args, CallKind::Void));
 }
 
 std::optional<std::string> SimulatedHost::OnCallString(const std::string& className,
                                                        const std::string& method,
-                                                       const std::vector<std::string>& args) {
-    return state_->Handle(Call{className, method, args, CallKind::String});
+                                                       const std::vector<Arg>& args) {
+    return state_->Handle(Call::Of(className, method, args, CallKind::String));
 }
 
 bool SimulatedHost::OnCallBool(const std::string& className, const std::string& method,
-                               const std::vector<std::string>& args) {
-    return state_->Handle(Call{className, method, args, CallKind::Bool}) ==
+                               const std::vector<Arg>& args) {
+    return state_->Handle(Call::Of(className, method, args, CallKind::Bool)) ==
            std::optional<std::string>("true");
 }
 

@@ -69,11 +69,11 @@ public:
     int Pending() const;
 
     void OnCall(const std::string& className, const std::string& method,
-                const std::vector<std::string>& args) override;
+                const std::vector<Arg>& args) override;
     std::optional<std::string> OnCallString(const std::string& className, const std::string& method,
-                                            const std::vector<std::string>& args) override;
+                                            const std::vector<Arg>& args) override;
     bool OnCallBool(const std::string& className, const std::string& method,
-                    const std::vector<std::string>& args) override;
+                    const std::vector<Arg>& args) override;
 
 private:
     struct State;

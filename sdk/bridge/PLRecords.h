@@ -15,16 +15,17 @@
 
 namespace game {
 
-// One ad impression, or one loaded ad, as the host reports it.
+// One ad impression, or one loaded ad, as the host reports it. Texts the host left out (or sent as null) stay absent, and go on to the server as null; an empty
+// text stays the empty text.
 struct AdPlayInfo {
-    std::string sourceId;
+    std::optional<std::string> sourceId;
     double ecpm = 0;
-    std::string stgId;
+    std::optional<std::string> stgId;
     int adSourceType = 0;  // an AdSourceType value
     int adPositionType = 0;
-    std::string sessionId;
-    std::string adCodeId;
-    std::string adAppPackageName;
+    std::optional<std::string> sessionId;
+    std::optional<std::string> adCodeId;
+    std::optional<std::string> adAppPackageName;
     bool isRewardVerify = false;
     bool isSameResource = false;
     bool isClick = false;

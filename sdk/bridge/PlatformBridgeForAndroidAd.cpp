@@ -24,25 +24,20 @@ namespace {
 
 // ---- the JSON texts of the ad calls, keys in the order the host reads them
 
-// An empty slot code stands for the null code and is written as null.
-std::optional<std::string> IdOf(const std::string& code) {
-    if (code.empty()) return std::nullopt;
-    return code;
-}
-
+// The slot code goes as it stands: an empty one is the empty text, not null.
 struct AdIdWire {
-    std::optional<std::string> id;
+    std::string id;
 };
 JSON_RECORD(AdIdWire, id);
 
 struct BannerShowWire {
-    std::optional<std::string> id;
+    std::string id;
     int top = 0;
 };
 JSON_RECORD(BannerShowWire, id, top);
 
 struct InterstitialShowWire {
-    std::optional<std::string> id;
+    std::string id;
     double sixart = 0;
     bool forceShow = false;
     int gamelevel = 0;
@@ -51,7 +46,7 @@ struct InterstitialShowWire {
 JSON_RECORD(InterstitialShowWire, id, sixart, forceShow, gamelevel, videoCount);
 
 struct SplashShowWire {
-    std::optional<std::string> id;
+    std::string id;
     float minEcpm = 0;
     double sixart = 0;
     int type = 0;
@@ -60,14 +55,14 @@ struct SplashShowWire {
 JSON_RECORD(SplashShowWire, id, minEcpm, sixart, type, delay);
 
 struct RewardShowWire {
-    std::optional<std::string> id;
+    std::string id;
     std::optional<std::string> title;
     std::optional<std::string> message;
 };
 JSON_RECORD(RewardShowWire, id, title, message);
 
 struct ExpressShowWire {
-    std::optional<std::string> id;
+    std::string id;
     float scaleX = 0;
     float scaleY = 0;
     int top = 0;
@@ -235,7 +230,7 @@ void PlatformBridgeForAndroid::LoadAd(const AdKindNames& kind, std::string_view 
         Refuse();
         return;
     }
-    std::string json = lang::json::Write(AdIdWire{IdOf(info->Code)});
+    std::string json = lang::json::Write(AdIdWire{info->Code});
     if (json.empty()) {
         Refuse();
         return;
@@ -328,14 +323,14 @@ void PlatformBridgeForAndroid::ShowBannerAd(std::shared_ptr<BannerAdInfo> info) 
         Refuse();
         return;
     }
-    BannerShowWire wire{IdOf(info->Code), info->Top};
+    BannerShowWire wire{info->Code, info->Top};
     ShowAd(kBanner, "::ShowBannerAd->播放广告: ", info, true, wire);
 }
 
 void PlatformBridgeForAndroid::HideBannerAd(std::shared_ptr<BannerAdInfo> info) {
     std::string json;
     if (info) {
-        json = lang::json::Write(AdIdWire{IdOf(info->Code)});
+        json = lang::json::Write(AdIdWire{info->Code});
         bannerShowingObj[info->Code] = false;
     } else {
         json = lang::json::Dump(lang::json::Json::object());
@@ -361,7 +356,7 @@ void PlatformBridgeForAndroid::ShowInterstitialAd(std::shared_ptr<InterstitialAd
         return;
     }
     IAccount* account = PL::Account();
-    InterstitialShowWire wire{IdOf(info->Code), AccountEcpmAve(), info->ForceShow,
+    InterstitialShowWire wire{info->Code, AccountEcpmAve(), info->ForceShow,
                               account ? account->TodayVideoCount() : 0, PL::Game()->VideoCount()};
     ShowAd(kInterstitial, "::ShowInterstitialAd->播放广告: ", info, true, wire);
 }
@@ -378,7 +373,7 @@ void PlatformBridgeForAndroid::ShowSplashAd(std::shared_ptr<SplashAdInfo> info) 
         return;
     }
     std::string json = lang::json::Write(
-        SplashShowWire{IdOf(info->Code), info->MinEcpm, AccountEcpmAve(), info->Type, info->Delay});
+        SplashShowWire{info->Code, info->MinEcpm, AccountEcpmAve(), info->Type, info->Delay});
     if (json.empty()) {
         Refuse();
         return;
@@ -402,7 +397,7 @@ void PlatformBridgeForAndroid::ShowRewardedVideoAd(std::shared_ptr<RewardAdInfo>
         Refuse();
         return;
     }
-    RewardShowWire wire{IdOf(info->Code), info->Title, info->Message};
+    RewardShowWire wire{info->Code, info->Title, info->Message};
     ShowAd(kReward, "::createRewardedVideoAd->播放视频广告: ", info, true, wire);
 }
 
@@ -421,7 +416,7 @@ void PlatformBridgeForAndroid::ShowFullScreenVideo(std::shared_ptr<FullVideoAdIn
         Refuse();
         return;
     }
-    ShowAd(kFullVideo, "::ShowFullScreenVideo->播放广告: ", info, false, AdIdWire{IdOf(info->Code)});
+    ShowAd(kFullVideo, "::ShowFullScreenVideo->播放广告: ", info, false, AdIdWire{info->Code});
 }
 
 // ---- express
@@ -435,13 +430,13 @@ void PlatformBridgeForAndroid::ShowExpressAd(std::shared_ptr<ExpressAdInfo> info
         Refuse();
         return;
     }
-    ExpressShowWire wire{IdOf(info->Code), info->ScaleX, info->ScaleY, info->Top};
+    ExpressShowWire wire{info->Code, info->ScaleX, info->ScaleY, info->Top};
     ShowAd(kExpress, "::ShowExpressAd->播放广告: ", info, true, wire);
 }
 
 void PlatformBridgeForAndroid::HideExpressAd(std::shared_ptr<ExpressAdInfo> info) {
     std::string json =
-        info ? lang::json::Write(AdIdWire{IdOf(info->Code)}) : lang::json::Dump(lang::json::Json::object());
+        info ? lang::json::Write(AdIdWire{info->Code}) : lang::json::Dump(lang::json::Json::object());
     LogUtil::Log(Tagged("::HideExpressAd->关闭广告: ") + MaskSecrets(json));
     bridgeAJC.CallStatic("pl_jsbridge_closeexpressad", json);
 }

@@ -67,8 +67,7 @@ void PlatformBridgeForAndroidNoAD::LoadRewardVideoAd(std::shared_ptr<RewardAdInf
 
 void PlatformBridgeForAndroidNoAD::ShowRewardedVideoAd(std::shared_ptr<RewardAdInfo> info) {
     if (!info) return;
-    std::optional<std::string> id;
-    if (!info->Code.empty()) id = info->Code;
+    const std::optional<std::string> id = info->Code;
     LogUtil::Log(std::string(TAG) +
                  "::createRewardedVideoAd->播放视频广告: " + lang::json::Write(SimulatedVideoWire{id}));
     fw::TimeManager::StartDelay(kSimulatedVideoSeconds, [info] {

@@ -125,11 +125,7 @@ void MainLoginState::SyncServerData() {
 
 void MainLoginState::OnLoginCompleted(fw::NetResult<UserLoginNetReceiveData> result) {
     if (result.Status != 200 || !result.Data) {
-        fw::LogUtil::LogWaring("登录游戏逻辑服失败");
-        std::weak_ptr<MainLoginState> self = std::static_pointer_cast<MainLoginState>(shared_from_this());
-        fw::TimeManager::StartDelay(kRetryDelay, lang::Action([self] {
-                                        if (auto state = self.lock()) state->LoginServer();
-                                    }));
+        RetryLogin();
         return;
     }
     if (result.Data->error != 0) {
@@ -137,10 +133,24 @@ void MainLoginState::OnLoginCompleted(fw::NetResult<UserLoginNetReceiveData> res
         ShowLoginError(result.Data->error);
         return;
     }
+    // A reply whose payload key could not be read (the network module cleared it) fails like a
+    // transport failure: the session does not go on with an empty key and plain requests.
+    if (HttpNetSetting::SecretKey().empty()) {
+        RetryLogin();
+        return;
+    }
     SendPLData();
     if (auto* events = fw::App::Module<fw::IEventManager>())
         events->Dispatch(fw::LoginServerSuccess, std::string("LoginServerSuccess"));
     PL::Rule()->PreLoad(result.Data->playerValue);
+}
+
+void MainLoginState::RetryLogin() {
+    fw::LogUtil::LogWaring("登录游戏逻辑服失败");
+    std::weak_ptr<MainLoginState> self = std::static_pointer_cast<MainLoginState>(shared_from_this());
+    fw::TimeManager::StartDelay(kRetryDelay, lang::Action([self] {
+                                    if (auto state = self.lock()) state->LoginServer();
+                                }));
 }
 
 void MainLoginState::ShowLoginError(int error) {

@@ -47,7 +47,8 @@ private:
     static engine::Routine Preload(std::weak_ptr<MainInitState> self);
 };
 
-// Logs in to the game server, retrying transport failures every 5.5 s.
+// Logs in to the game server, retrying transport failures (and replies without a usable payload
+// key) every 5.5 s.
 class MainLoginState : public BaseMainState {
 public:
     static constexpr float kRetryDelay = 5.5f;
@@ -61,6 +62,8 @@ private:
     void SyncServerData();
     // The host's data, once per successful login.
     void SendPLData();
+    // The warning, and the login again after 5.5 s.
+    void RetryLogin();
     // A login the server refused: the message box, and a new login once the player closes it.
     void ShowLoginError(int error);
 };

@@ -20,15 +20,6 @@
 
 namespace game {
 
-namespace {
-
-std::optional<std::string> TextOf(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    return text;
-}
-
-}  // namespace
-
 void GamePLSide::Install() { PL::SetGame(std::make_unique<GamePLSide>()); }
 
 // The mirror is runtime data of the data module; before the login made it, the count is 0.
@@ -54,14 +45,14 @@ void GamePLSide::ReportAdInfo(const AdPlayInfo& info, bool isPreLoad, ReplyDeleg
         return;
     }
     RequestGameAdInfoData request;
-    request.sourceId = TextOf(info.sourceId);
+    request.sourceId = info.sourceId;
     request.ecpm = info.ecpm;
-    request.stgId = TextOf(info.stgId);
+    request.stgId = info.stgId;
     request.adSourceType = info.adSourceType;
     request.adPositionType = info.adPositionType;
-    request.sessionId = TextOf(info.sessionId);
-    request.adCodeId = TextOf(info.adCodeId);
-    request.adAppPackageName = TextOf(info.adAppPackageName);
+    request.sessionId = info.sessionId;
+    request.adCodeId = info.adCodeId;
+    request.adAppPackageName = info.adAppPackageName;
     request.isRewardVerify = info.isRewardVerify;
     request.isSameResource = info.isSameResource;
     request.isClick = info.isClick;

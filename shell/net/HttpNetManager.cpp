@@ -81,8 +81,10 @@ void HttpNetManager::OnLoginReply(std::shared_ptr<UserLoginNetReceiveData> data)
     ICrypto* crypto = PL::Crypto();
     auto pair = crypto->GetRSAKey();
     std::optional<std::string> key = pair ? crypto->RSADecode(data->sk, pair->XmlString) : std::nullopt;
-    if (!key) {
-        // The old key stays; the message names neither key.
+    if (!key || key->empty()) {
+        // No key, no session: the login state takes this login for a failed one and tries again,
+        // rather than going on with an empty key and plain requests. The message names no key.
+        HttpNetSetting::CodeArray.reset();
         fw::LogUtil::LogError("HttpNetManager::OnLoginReply->sk解密失败");
         return;
     }

@@ -249,6 +249,28 @@ TEST_F(Startup, LoginTransportFailuresRetryEveryFiveAndAHalfSeconds) {
     EXPECT_EQ(game->server.RequestCount(MessageType::UserLogin), 3);
 }
 
+// A reply whose payload key cannot be read is a failed login: nothing goes out without the key, the
+// gate stays shut, and the retry 5.5 s later proceeds.
+TEST_F(Startup, LoginWithAnUnreadableKeyIsRetriedAndTheNextOneProceeds) {
+    Boot();
+    game->server.SetFault(MessageType::UserLogin, devserver::Fault::Of(devserver::FaultKind::BadKey, 1));
+    game->Start();
+    ASSERT_TRUE(game->RunUntil([&] { return CountLines(*game, "登录游戏逻辑服失败") == 1; }, 10));
+    EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "HttpNetManager::OnLoginReply->sk解密失败"));
+    EXPECT_EQ(HttpNetSetting::SecretKey(), "");
+    game->RunFor(5);
+    EXPECT_EQ(game->MainState(), "MainLoginState");
+    EXPECT_EQ(CountLines(*game, "param: LoginServerSuccess"), 0);
+    EXPECT_EQ(game->SentPaths(), std::vector<std::string>{MessageType::UserLogin})
+        << "no request travels without the key";
+
+    ASSERT_TRUE(game->RunToLobby(10));
+    EXPECT_EQ(game->server.RequestCount(MessageType::UserLogin), 2);
+    EXPECT_NE(HttpNetSetting::SecretKey(), "");
+    EXPECT_EQ(CountLines(*game, "param: LoginServerSuccess"), 1);
+    EXPECT_EQ(SentCount(*game, MessageType::SyncPLData), 1);
+}
+
 TEST_F(Startup, RefusedLoginShowsTheMessageBoxAndLogsInAgainWhenItCloses) {
     // A login without an open id is refused with error 1.
     testsupport::GameBootOptions options;

@@ -142,6 +142,7 @@ void SendFault(httplib::Response& res, const std::string* key, const Fault& faul
             break;
         case FaultKind::None:
         case FaultKind::Delay:
+        case FaultKind::BadKey:  // only a login has a key to spoil; other paths answer as usual
             break;
     }
 }
@@ -186,7 +187,14 @@ void Server::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     Fault fault = TakeFault(path);
     if (fault.kind == FaultKind::Delay) {
         wake.wait_for(lock, fault.delay, [this] { return stopping; });
-    } else if (fault.kind != FaultKind::None) {
+    } else if (fault.kind == FaultKind::BadKey && route && route->login) {
+        // The reply of the account as it stands, with an sk that is no sealing; no session starts.
+        Account account;
+        if (auto it = accounts.find(openId); it != accounts.end()) account = it->second;
+        Call call{openId, account, *request, lang::Clock::NowMs(), tasks, std::string(kGarbled)};
+        SendJson(res, nullptr, route->handler(call));
+        return;
+    } else if (fault.kind != FaultKind::None && fault.kind != FaultKind::BadKey) {
         SendFault(res, key, fault);
         return;
     }

@@ -37,6 +37,7 @@ enum class FaultKind {
     GarbledBody,  // status 200, a body that is no scrambler output (nor JSON)
     Error306,     // the reply {"error":306}, scrambled as usual: the client is outdated
     NotJson,      // status 200, scrambled as usual, but the text inside is not JSON
+    BadKey,       // a login: the normal reply, but its sk seals no key
 };
 
 struct Fault {

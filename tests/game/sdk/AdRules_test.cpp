@@ -302,6 +302,20 @@ TEST_F(AdRules, TheOwnerHasNoRulesUntilItIsSetUp) {
     EXPECT_NE(rule->InterstitialRule(), nullptr);
 }
 
+// The host's empty texts reach the server as empty texts; only what it left out goes as null.
+TEST_F(AdRules, EmptyImpressionTextsStayEmptyAndAbsentOnesGoAsNull) {
+    HttpNetSetting::SetSecretKey("payload-key");
+    std::optional<AdPlayInfo> info = lang::json::Read<AdPlayInfo>(
+        R"({"sourceId":"","ecpm":1.5,"stgId":null,"adCodeId":"c1","adAppPackageName":""})");
+    ASSERT_TRUE(info);
+    PL::Rule()->ReportAdInfo(info, false);
+    ASSERT_EQ(net->sent.size(), 1u);
+    EXPECT_EQ(lang::json::Dump(net->sent[0].body),
+              R"({"sourceId":"","ecpm":1.5,"stgId":null,"adSourceType":0,"adPositionType":0,"sessionId":null,)"
+              R"("adCodeId":"c1","adAppPackageName":"","isRewardVerify":false,"isSameResource":false,)"
+              R"("isClick":false,"isPreLoad":false})");
+}
+
 TEST_F(AdRules, ReportsNeedThePayloadKeyAndAGoodReplyRefreshesTheAccount) {
     IRule* rule = PL::Rule();
     AdPlayInfo info;

@@ -50,8 +50,8 @@ TEST_F(AndroidBridgeAds, EveryAdCallSendsItsJson) {
         {"LoadReward", [](auto& b) { b.LoadRewardVideoAd(Request<RewardAdInfo>("r-1")); },
          "pl_jsbridge_loadrewardvideoad", R"({"id":"r-1"})",
          "PlatformBridgeForAndroid::LoadRewardVideoAd->加载广告: "},
-        {"LoadRewardWithoutCode", [](auto& b) { b.LoadRewardVideoAd(Request<RewardAdInfo>("")); },
-         "pl_jsbridge_loadrewardvideoad", R"({"id":null})",
+        {"LoadRewardWithAnEmptyCode", [](auto& b) { b.LoadRewardVideoAd(Request<RewardAdInfo>("")); },
+         "pl_jsbridge_loadrewardvideoad", R"({"id":""})",
          "PlatformBridgeForAndroid::LoadRewardVideoAd->加载广告: "},
         {"LoadFullVideo", [](auto& b) { b.LoadFullScreenVideoAd(Request<FullVideoAdInfo>("f-1")); },
          "pl_jsbridge_loadfullscreenvideo", R"({"id":"f-1"})",
@@ -312,7 +312,7 @@ TEST_F(AndroidBridgeAds, TheImpressionReachesTheRewardCallbackBeforeTheReport) {
     std::vector<std::string> order;
     auto info = Request<RewardAdInfo>("r-1");
     info->AdPlayInfo = [&](const AdPlayInfo& played) {
-        order.push_back("callback:" + played.sourceId + ":" + std::to_string(net->sent.size()));
+        order.push_back("callback:" + played.sourceId.value_or("") + ":" + std::to_string(net->sent.size()));
     };
     android->ShowRewardedVideoAd(info);
     HostSends(std::string("pl_jsbridge_showrewardvideoback_r-1(") + kImpression + ")");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,14 @@ TEST_P(HostCalls, SendsTheMethodAndItsTexts) {
     EXPECT_EQ(call.method, c.method);
     EXPECT_EQ(call.args, c.args);
     EXPECT_EQ(call.kind, c.kind);
+    // Every argument is a Java string but those of the three calls that take a boolean, an int and
+    // a float.
+    using android::ArgKind;
+    static const std::map<std::string, ArgKind> typed = {{"pl_jsbridge_openScreenshot", ArgKind::Boolean},
+                                                         {"pl_jsbridge_reporttransformlevel", ArgKind::Int},
+                                                         {"pl_jsbridge_syncEcpmAve", ArgKind::Float}};
+    const auto it = typed.find(c.method);
+    EXPECT_EQ(call.kinds, std::vector<ArgKind>(c.args.size(), it != typed.end() ? it->second : ArgKind::Text));
 }
 
 std::shared_ptr<CallBridgeInfo> Command(std::optional<std::string> cmd, std::optional<std::string> param,

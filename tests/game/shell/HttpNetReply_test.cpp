@@ -264,17 +264,23 @@ TEST_F(ReplyTest, LoginReplySetsThePayloadKeyBeforeTheCallbackAndNoKeyReachesThe
     EXPECT_TRUE(world.log.Contains("send->userLogin, requestUrl->"));
 }
 
-TEST_F(ReplyTest, UndecryptableSkKeepsTheOldKey) {
-    server.Reply("userLogin", {200, R"({"error":0,"sk":"bm90IGZvciB0aGlzIGtleQ=="})", {}});
-    bool answered = false;
-    net->SendObjectReceiveAsync<UserLoginNetReceiveData>(
-        "userLogin", RequestUserLoginData{},
-        lang::Delegate<void(fw::NetResult<UserLoginNetReceiveData>)>(
-            [&](fw::NetResult<UserLoginNetReceiveData>) { answered = true; }),
-        false);
-    PumpUntil([&] { return answered; });
-    EXPECT_EQ(HttpNetSetting::SecretKey(), nettest::kKey);
-    EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "HttpNetManager::OnLoginReply->sk解密失败"));
+// No session goes on without its key: a login reply whose sk cannot be opened (or that has none)
+// leaves no key at all, not the one of an earlier login, and the login state takes it for a failure.
+TEST_F(ReplyTest, LoginReplyWithoutAUsableSkLeavesNoKey) {
+    for (const char* body : {R"({"error":0,"sk":"bm90IGZvciB0aGlzIGtleQ=="})", R"({"error":0})"}) {
+        HttpNetSetting::SetSecretKey(nettest::kKey);
+        world.log.Clear();
+        server.Reply("userLogin", {200, body, {}});
+        bool answered = false;
+        net->SendObjectReceiveAsync<UserLoginNetReceiveData>(
+            "userLogin", RequestUserLoginData{},
+            lang::Delegate<void(fw::NetResult<UserLoginNetReceiveData>)>(
+                [&](fw::NetResult<UserLoginNetReceiveData>) { answered = true; }),
+            false);
+        ASSERT_TRUE(PumpUntil([&] { return answered; })) << body;
+        EXPECT_EQ(HttpNetSetting::SecretKey(), "") << body;
+        EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "HttpNetManager::OnLoginReply->sk解密失败")) << body;
+    }
 }
 
 TEST_F(ReplyTest, FatalReplyToastsAndWithoutAMessageBoxExitsThroughTheHost) {

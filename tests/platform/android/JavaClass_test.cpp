@@ -36,7 +36,8 @@ TEST(JavaClass, AHostThatGoesAwayIsUninstalled) {
     EXPECT_FALSE(JavaClass("c").CallStaticBool("flag"));
 }
 
-TEST(JavaClass, ArgumentsCrossAsTexts) {
+// A binding to the phone needs each argument's Java kind; the texts are what the recorders compare.
+TEST(JavaClass, ArgumentsCrossWithTheirKinds) {
     ScriptedHost host;
     android::SetHost(&host);
     JavaClass bridge("com.example.Bridge");
@@ -48,6 +49,25 @@ TEST(JavaClass, ArgumentsCrossAsTexts) {
     EXPECT_EQ(call.kind, CallKind::Void);
     EXPECT_EQ(call.args, (std::vector<std::string>{"文本", "literal", "true", "false", "42", "1700000000123",
                                                    "29.9", "0.1"}));
+    using android::ArgKind;
+    EXPECT_EQ(call.kinds, (std::vector<ArgKind>{ArgKind::Text, ArgKind::Text, ArgKind::Boolean, ArgKind::Boolean,
+                                                ArgKind::Int, ArgKind::Long, ArgKind::Float, ArgKind::Double}));
+}
+
+// The host sees the values themselves, not only their texts.
+TEST(JavaClass, TheHostGetsTypedValues) {
+    struct Recorder : android::Host {
+        std::vector<android::Arg> got;
+        void OnCall(const std::string&, const std::string&, const std::vector<android::Arg>& args) override {
+            got = args;
+        }
+    } host;
+    android::SetHost(&host);
+    JavaClass("c").CallStatic("m", true, 7, 29.9f, "t");
+    EXPECT_EQ(host.got, (std::vector<android::Arg>{android::Arg::Boolean(true), android::Arg::Int(7),
+                                                   android::Arg::Float(29.9f), android::Arg::Text("t")}));
+    EXPECT_EQ(std::get<float>(host.got[2].value), 29.9f);
+    android::SetHost(nullptr);
 }
 
 TEST(JavaClass, ScriptsGiveResultsByMethod) {
