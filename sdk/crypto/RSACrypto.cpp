@@ -1,5 +1,7 @@
 #include "sdk/crypto/RSACrypto.h"
 
+#include "platform/engine/Arrival.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -7,6 +9,7 @@
 
 #include "framework/core/LogUtil.h"
 #include "lang/Base64.h"
+#include "platform/engine/Arrival.h"
 #include "platform/engine/MainThread.h"
 #include "sdk/crypto/RSAkeyConvert.h"
 
@@ -71,7 +74,10 @@ void RSACrypto::StartGenerateRSAKey() {
         if (rsaKey || state.running) return;
         state.running = true;
     }
-    engine::Worker::Run([] {
+    // On the virtual clock no game time passes while the pair is being made, so a run does not depend
+    // on how fast this machine finds primes.
+    const engine::Arrival arrival = engine::Arrival::Begin(0);
+    engine::Worker::Run([arrival] {
         std::shared_ptr<const RSAKey> made = MakeKey();
         Making& state = State();
         std::vector<std::function<void()>> waiting;
@@ -83,7 +89,9 @@ void RSACrypto::StartGenerateRSAKey() {
         }
         state.done.notify_all();
         // A failure is logged by the call that then makes the pair on the spot.
-        for (auto& then : waiting) engine::MainThread::Post(std::move(then));
+        arrival.Land([waiting = std::move(waiting)] {
+            for (const auto& then : waiting) then();
+        });
     });
 }
 
