@@ -93,6 +93,12 @@ TEST(PlayLevelOne, TheGuideLeadsTheFirstTripleAndThePlayerMeetsTheGoal) {
     EXPECT_GT(game.TimeOf("GuideMediator::Create->新手引导步骤未接入,跳过 step 0"), lastGuideTap);
     EXPECT_FALSE(fw::App::Module<fw::IUIManager>()->IsOpen<game::WinGameGuide>());
     EXPECT_FALSE(game::GuideMediator::Instance()->IsGuide);
+    // The sequencer's steps are not here yet: asking again finds none, and none is marked done.
+    game::GuideMediator::Instance()->CheckGuide();
+    game::GuideMediator::Instance()->CheckGuide();
+    game.RunFor(0.5);
+    EXPECT_EQ(game::GuideMediator::Instance()->Data()->Step, 0);
+    EXPECT_FALSE(game::GuideMediator::Instance()->IsGuide);
 
     // One report per cleared triple, and the goal ends the level.
     const int triples = GameMediator::Instance()->GameData()->clearGroupCount;
