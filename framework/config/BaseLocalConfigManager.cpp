@@ -11,6 +11,7 @@
 #include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
 #include "framework/util/CoroutineUtil.h"
+#include "platform/engine/Arrival.h"
 #include "platform/engine/MainThread.h"
 
 namespace fw {
@@ -63,13 +64,17 @@ engine::Routine BaseLocalConfigManager::LoadTable(ConfigType type, std::function
             std::optional<std::string> error;
         };
         auto parse = std::make_shared<Parse>();
-        engine::Worker::Run([parse, text, read = type.read] {
+        // No game time passes while the worker reads, so the table joins at the same frame on any
+        // machine.
+        const engine::Arrival arrival = engine::Arrival::Begin(0);
+        engine::Worker::Run([parse, text, read = type.read, arrival] {
             try {
                 parse->table = read(text->text());
             } catch (const std::exception& e) {
                 parse->error = e.what();
             }
             parse->done.store(true, std::memory_order_release);
+            arrival.Land([] {});
         });
         while (!parse->done.load(std::memory_order_acquire)) co_yield nullptr;
         try {
