@@ -2,6 +2,8 @@
 
 #include "framework/audio/IAudioManager.h"
 #include "framework/core/App.h"
+#include "framework/core/LogUtil.h"
+#include "framework/ui/IUIManager.h"
 #include "lang/Format.h"
 #include "platform/engine/Random.h"
 #include "platform/gui/Controller.h"
@@ -89,10 +91,27 @@ void WinFlyReward::OnShow() {
     }
 }
 
+void WinFlyReward::SetData(std::any value) {
+    std::shared_ptr<ShowFlyRewardData> incoming = RecordArg<ShowFlyRewardData>(value);
+    if (IsOpen() && incoming && RecordArg<ShowFlyRewardData>(Data())) {
+        waiting.push_back(std::move(incoming));
+        return;
+    }
+    BasePaneWindow::SetData(std::move(value));
+}
+
 void WinFlyReward::OnClose() {
     BasePaneWindow::OnClose();
     if (std::shared_ptr<ShowFlyRewardData> data = RecordArg<ShowFlyRewardData>(Data()))
         data->Callback.Invoke();
+    if (waiting.empty()) return;
+    std::shared_ptr<ShowFlyRewardData> next = waiting.front();
+    waiting.pop_front();
+    if (auto* uiManager = fw::App::Module<fw::IUIManager>()) {
+        uiManager->Show<WinFlyReward>(next, -1, fw::UILayer::Top);
+    } else {
+        next->Callback.Invoke();
+    }
 }
 
 void WinFlyReward::InitTargetPos() {
@@ -126,8 +145,14 @@ void WinFlyReward::UpdateIcon() {
         return;
     }
     head->isBind->SetSelectedIndex(1);
-    if (!HttpNetSetting::IconUrl.empty() && head->headComp && head->headComp->loader_icon)
-        head->headComp->loader_icon->SetURL(HttpNetSetting::IconUrl);
+    const std::string& url = HttpNetSetting::IconUrl;
+    if (url.empty() || !head->headComp || !head->headComp->loader_icon) return;
+    // The avatar comes from outside the game: only a secure address is loaded.
+    if (!url.starts_with("https://")) {
+        fw::LogUtil::LogWaring("WinFlyReward::UpdateIcon->头像地址不是https,不加载: " + url);
+        return;
+    }
+    head->headComp->loader_icon->SetURL(url);
 }
 
 ui::vw_flyRed* WinFlyReward::Get() {

@@ -2,7 +2,9 @@
 // The coin flight: ten icons per credited currency fly from a start point to the balance widgets, then
 // the balance texts count up to the new values and the window closes itself, running the reward's
 // callback. It has no backdrop, so taps outside its widgets reach the windows below.
+#include <any>
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,12 @@ public:
     std::string UIName() const override { return "flyRedCoin"; }
     std::string PackageName() const override { return "A_Common"; }
 
+    // A credit that arrives while a flight is open waits for it to close and then flies in turn, so
+    // every credit's callback runs.
+    void SetData(std::any value) override;
+    // Credits waiting for the open flight.
+    std::size_t Waiting() const { return waiting.size(); }
+
     // One flight from defaultPos (screen) to targetPos (view coordinates); a running flight of the
     // same type is killed first.
     void Fly(RewardType type, gui::Vector2 defaultPos, gui::Vector2 targetPos, lang::Action onCompleted);
@@ -64,6 +72,7 @@ private:
     bool initializedTargetPos = false;
     std::array<tween::Sequence, Max> seqArray{};
     gui::Vector2 defaultStartPos;
+    std::deque<std::shared_ptr<ShowFlyRewardData>> waiting;
 };
 
 }  // namespace game

@@ -129,3 +129,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<VideoCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct ResumeCase {
+    const char* name;
+    const char* profilePatch;
+    int splashes;       // hot-start splash requests to the phone
+    int interstitials;  // interstitial show requests to the phone
+};
+void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
+
+class ReturnToTheGame : public testing::TestWithParam<ResumeCase> {
+protected:
+    testsupport::World world;
+};
+
+TEST_P(ReturnToTheGame, TheHostBringingTheAppBackAsksForASplashOrAnInterstitialByTheSwitch) {
+    const ResumeCase& c = GetParam();
+    testsupport::GameBootOptions options;
+    options.profilePatch = c.profilePatch;
+    testsupport::GameBoot boot(world, options);
+    devserver::Account account;
+    account.level = 3;  // no interstitial before level 2
+    account.createTime = world.StartMs() - 3 * GameMgr::kDayMs;
+    boot.server.PutAccount("sim-device-0001", account);
+    ASSERT_TRUE(boot.RunToLobby());
+    boot.RunFor(2.0);
+    const int splashes = boot.phone.Count("pl_jsbridge_showsplashad");
+    const int interstitials = boot.phone.Count("pl_jsbridge_showinterstitialad");
+    boot.phone.Pause();
+    // A paused engine lets no game time pass: a few frames away.
+    world.Step(10);
+    boot.phone.Resume();
+    boot.RunFor(8.0);
+    EXPECT_EQ(boot.phone.Count("pl_jsbridge_showsplashad") - splashes, c.splashes);
+    EXPECT_EQ(boot.phone.Count("pl_jsbridge_showinterstitialad") - interstitials, c.interstitials);
+    EXPECT_EQ(boot.MainState(), "MainLobbyState");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReturnToTheGame,
+    testing::Values(
+        // The default profile puts the player's group 1 on a 3-s hot-start splash.
+        ResumeCase{"HotSplash", "", 1, 0},
+        ResumeCase{"Interstitial", R"({"remoteConfig":{"abtest":{"rqdkp":{"1":0}}}})", 0, 1},
+        ResumeCase{"InterstitialThatFailsToLoad",
+                   R"({"remoteConfig":{"abtest":{"rqdkp":{"1":0}}},"ads":{"interstitial":{"load":"fail"}}})", 0, 1},
+        ResumeCase{"Nothing", R"({"remoteConfig":{"abtest":{"rqdkp":{"1":-1}}}})", 0, 0}),
+    [](const testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

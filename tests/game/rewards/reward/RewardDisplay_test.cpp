@@ -6,6 +6,9 @@
 #include "rewards/reward/WinFlyReward.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
+#include "shell/net/HttpNetSetting.h"
+#include "platform/gui/Controller.h"
+#include "platform/gui/GLoader.h"
 #include "tests/game/shell/LobbyTestSupport.h"
 #include "views/A_Common/vw_flyRedCoin.h"
 
@@ -128,23 +131,65 @@ TEST_F(Flight, MoneyFliesToTheCashWidgetThenCountsUpAndTheCloseRunsTheCallback) 
     EXPECT_EQ(callbacks, 1);
 }
 
-TEST_F(Flight, ARewardWhileTheFlightIsOpenStartsNoSecondFlightAndOnlyTheNewerCallbackRuns) {
+TEST_F(Flight, ACreditWhileTheFlightIsOpenFliesAfterItAndEachCallbackRuns) {
     int first = 0, second = 0;
     manager->Show<WinFlyReward>(Fly(0, 0, 5, 5, first), -1, fw::UILayer::Top);
     ASSERT_NE(OpenWindow<WinFlyReward>(), nullptr);
     world.RunFor(0.5);
     manager->Show<WinFlyReward>(Fly(0, 0, 9, 14, second), -1, fw::UILayer::Top);
-    world.RunFor(3.0);
-    EXPECT_FALSE(manager->IsOpen<WinFlyReward>());
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
-    // The running flight counted up to its own target.
+    world.Step(2);
+    EXPECT_EQ(manager->GetUI<WinFlyReward>()->Waiting(), 1u);
+    world.RunFor(1.6);  // the first flight ends and closes
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
     EXPECT_EQ(View()->CompWechat->Count->text(), "5");
-    // Its icons went back to the pool and come out again for the next flight.
+    ASSERT_TRUE(world.RunUntil([this] { return manager->IsOpen<WinFlyReward>(); }, 1.0));
+    EXPECT_EQ(View()->CompWechat->Count->text(), "5") << "the second flight starts from its own balance";
+    world.RunFor(2.5);
+    EXPECT_FALSE(manager->IsOpen<WinFlyReward>());
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(View()->CompWechat->Count->text(), "14");
+    // The icons went back to the pool and come out again for the next flight.
     const int children = View()->numChildren();
     manager->Show<WinFlyReward>(Fly(0, 0, 1, 1, first), -1, fw::UILayer::Top);
     ASSERT_NE(OpenWindow<WinFlyReward>(), nullptr);
     EXPECT_EQ(View()->numChildren(), children);
+}
+
+struct CountUpCase {
+    float add;
+    float target;
+    const char* before;
+    const char* after;
+};
+
+TEST_F(Flight, MoneyCountsUpInYuanWithoutTrailingZeros) {
+    for (const CountUpCase& c : {CountUpCase{150, 150, "0元", "1.5元"}, CountUpCase{1, 1, "0元", "0.01元"},
+                                 CountUpCase{100, 250, "1.5元", "2.5元"}}) {
+        int callbacks = 0;
+        manager->Show<WinFlyReward>(Fly(c.add, c.target, 0, 0, callbacks), -1, fw::UILayer::Top);
+        ASSERT_NE(OpenWindow<WinFlyReward>(), nullptr);
+        EXPECT_EQ(View()->mainCashComp->TextCoin->text(), c.before);
+        world.RunFor(2.5);
+        EXPECT_EQ(View()->mainCashComp->TextCoin->text(), c.after);
+        EXPECT_EQ(callbacks, 1);
+    }
+}
+
+TEST_F(Flight, TheHeadIconLoadsOnlyASecureAvatarAddress) {
+    GameMgr::Instance()->RemoteData()->IsBind = true;
+    for (const auto& [url, loaded] : std::vector<std::pair<std::string, std::string>>{
+             {"http://example.invalid/a.png", ""},
+             {"file:///etc/passwd", ""},
+             {"https://example.invalid/b.png", "https://example.invalid/b.png"}}) {
+        game::HttpNetSetting::IconUrl = url;
+        int callbacks = 0;
+        manager->Show<WinFlyReward>(Fly(0, 0, 1, 1, callbacks), -1, fw::UILayer::Top);
+        ASSERT_NE(OpenWindow<WinFlyReward>(), nullptr);
+        EXPECT_EQ(View()->ButtonHead->isBind->selectedIndex(), 1);
+        EXPECT_EQ(View()->ButtonHead->headComp->loader_icon->url(), loaded) << url;
+        world.RunFor(2.5);
+    }
 }
 
 }  // namespace
