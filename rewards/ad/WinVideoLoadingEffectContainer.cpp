@@ -4,6 +4,7 @@
 #include "framework/event/EventDefine.h"
 #include "framework/event/IEventManager.h"
 #include "framework/timer/TimeManager.h"
+#include "lang/Life.h"
 #include "shell/notice/NoticeMgr.h"
 #include "shell/ui/rig/RigUtil.h"
 #include "shell/ui/rig/UIRigContainer.h"
@@ -20,7 +21,11 @@ void WinVideoLoadingEffectContainer::OnInitialize() {
     UIRigContainer* rig = RigUtil::CreateRig(view->effect->effectContent, "Rig/Other", "loading_j/loading_j");
     rigContainer = rig;
     // Loaded while the window is open: the animation plays then.
-    if (rig) rig->onInitializeCompleted = [this](UIRigContainer*) { PlayLoading(); };
+    if (rig) {
+        rig->onInitializeCompleted = [self = lang::Weak<WinVideoLoadingEffectContainer>(this)](UIRigContainer*) {
+            if (auto* window = self.Live()) window->PlayLoading();
+        };
+    }
 }
 
 void WinVideoLoadingEffectContainer::OnShow() {
@@ -28,10 +33,13 @@ void WinVideoLoadingEffectContainer::OnShow() {
     closeTimeID = 0;
     param = RecordArg<ShowVideoContext>(Data());
     const int current = ++showing;
-    animationWaitID = fw::TimeManager::StartDelay(kAnimationWaitSeconds, [this, current] {
-        animationWaitID = 0;
-        StartCloseTimer(current);
-    });
+    animationWaitID = fw::TimeManager::StartDelay(
+        kAnimationWaitSeconds, [self = lang::Weak<WinVideoLoadingEffectContainer>(this), current] {
+            auto* window = self.Live();
+            if (!window) return;
+            window->animationWaitID = 0;
+            window->StartCloseTimer(current);
+        });
     PlayLoading();
 }
 
@@ -40,7 +48,9 @@ void WinVideoLoadingEffectContainer::PlayLoading() {
     if (!rig || !rig->InitializeCompleted() || !IsOpen() || closeTimeID > 0) return;
     const int current = showing;
     rig->PlayRig("animation", false, 1.0f);
-    rig->OnCompletedOnce([this, current](rig::TrackEntry*) { StartCloseTimer(current); });
+    rig->OnCompletedOnce([self = lang::Weak<WinVideoLoadingEffectContainer>(this), current](rig::TrackEntry*) {
+        if (auto* window = self.Live()) window->StartCloseTimer(current);
+    });
 }
 
 void WinVideoLoadingEffectContainer::StartCloseTimer(int current) {
@@ -49,9 +59,11 @@ void WinVideoLoadingEffectContainer::StartCloseTimer(int current) {
         fw::TimeManager::Stop(animationWaitID);
         animationWaitID = 0;
     }
-    closeTimeID = fw::TimeManager::StartDelay(kCloseSeconds, [this] {
-        closeTimeID = 0;
-        OnTimeOut();
+    closeTimeID = fw::TimeManager::StartDelay(kCloseSeconds, [self = lang::Weak<WinVideoLoadingEffectContainer>(this)] {
+        auto* window = self.Live();
+        if (!window) return;
+        window->closeTimeID = 0;
+        window->OnTimeOut();
     });
 }
 
