@@ -25,6 +25,8 @@
 #include "platform/engine/Time.h"
 #include "shell/launch/EngineLaunch.h"
 #include "shell/launch/MainProcess.h"
+#include "sdk/facade/PLCommonConfig.h"
+#include "tools/devserver/CloudSaveServer.h"
 #include "tools/devserver/Server.h"
 #include "tools/player/RunSummary.h"
 #include "tools/player/ScriptedPlayer.h"
@@ -150,6 +152,10 @@ int main(int argc, char** argv) {
         serverUrl += '/';  // the game appends its paths as they stand
     }
 
+    // The cloud-save client's service, on loopback beside the game server.
+    devserver::CloudSaveServer cloudSave;
+    if (cloudSave.Start(0) != 0) game::PLCommonConfig::SetCloudBase(cloudSave.BaseUrl());
+
     android::SimulatedHost phone;
     const std::string profile =
         options.profile.empty() ? android::SimulatedHost::DefaultProfilePath() : options.profile;
@@ -201,6 +207,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Shutdown();
     android::SetHost(nullptr);
+    cloudSave.Stop();
     devServer.Stop();
     return 0;
 }

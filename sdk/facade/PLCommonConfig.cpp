@@ -33,13 +33,23 @@ PlatformData MakeDebugPlatform() {
     return p;
 }
 
-const std::string kCloudBase = "http://127.0.0.1:8081";
+constexpr const char* kVersionPath = "/PlBigData/data/getBigDataVersion";
+constexpr const char* kSavePath = "/PlBigData/data/saveBigData";
+constexpr const char* kGetPath = "/PlBigData/data/getBigData";
 }  // namespace
+
+const std::string PLCommonConfig::DefaultCloudBase = "http://127.0.0.1:8081";
 
 const PLGlobalData PLCommonConfig::DEBUG_GLOBALDATA = MakeDebugGlobalData();
 const PlatformData PLCommonConfig::DebugPlatform = MakeDebugPlatform();
-std::string PLCommonConfig::URL_GET_VERSIONEND = kCloudBase + "/PlBigData/data/getBigDataVersion";
-std::string PLCommonConfig::URL_POST_SAVEEND = kCloudBase + "/PlBigData/data/saveBigData";
-std::string PLCommonConfig::URL_GET_GETEND = kCloudBase + "/PlBigData/data/getBigData";
+std::string PLCommonConfig::URL_GET_VERSIONEND = DefaultCloudBase + kVersionPath;
+std::string PLCommonConfig::URL_POST_SAVEEND = DefaultCloudBase + kSavePath;
+std::string PLCommonConfig::URL_GET_GETEND = DefaultCloudBase + kGetPath;
+
+void PLCommonConfig::SetCloudBase(const std::string& base) {
+    URL_GET_VERSIONEND = base + kVersionPath;
+    URL_POST_SAVEEND = base + kSavePath;
+    URL_GET_GETEND = base + kGetPath;
+}
 
 }  // namespace game

@@ -17,6 +17,9 @@ public:
 
     // The cloud-save endpoints. The service's address is ours to choose; the development setup points
     // it at a local server, and a run elsewhere may set another base before the first sync.
+    static const std::string DefaultCloudBase;
+    // Points the three endpoints at the service under base ("http://host:port", no trailing "/").
+    static void SetCloudBase(const std::string& base);
     static std::string URL_GET_VERSIONEND;
     static std::string URL_POST_SAVEEND;
     static std::string URL_GET_GETEND;

@@ -11,7 +11,7 @@ namespace game {
 void UserAccount::init() {
     ecpmAve = 29.9;
     platformDatas.clear();
-    bigData = std::make_unique<BigServerData>();
+    bigData = std::make_shared<BigServerData>();
 }
 
 void UserAccount::BindPlatformData(const std::string& type, std::shared_ptr<PlatformData> platformData) {
@@ -35,7 +35,7 @@ void UserAccount::GetBigData(std::shared_ptr<BigDataInfo> info) {
         return;
     }
     // init makes the client; should it not have run yet, make one rather than fail.
-    if (!bigData) bigData = std::make_unique<BigServerData>();
+    if (!bigData) bigData = std::make_shared<BigServerData>();
     bigData->GetBigData(std::move(info));
 }
 

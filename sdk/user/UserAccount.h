@@ -31,7 +31,7 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<PlatformData>> platformDatas;
-    std::unique_ptr<BigServerData> bigData;
+    std::shared_ptr<BigServerData> bigData;
     double ecpmAve = 0;
     int videoCount = 0;
     double roi = 0;

@@ -1,4 +1,5 @@
-// The development game server on its own: pickthree-devserver --port N. Runs until interrupted.
+// The development game server and cloud-save service on their own: pickthree-devserver --port N
+// --cloud-port M. Runs until interrupted.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "platform/engine/Debug.h"
+#include "tools/devserver/CloudSaveServer.h"
 #include "tools/devserver/Server.h"
 
 namespace {
@@ -18,25 +20,33 @@ void OnSignal(int) { gStop = true; }
 
 void Usage() {
     std::fputs(
-        "usage: pickthree-devserver [--port N]\n"
-        "  --port N  listen on 127.0.0.1:N (default: a free port, printed at start)\n",
+        "usage: pickthree-devserver [--port N] [--cloud-port M]\n"
+        "  --port N        the game server on 127.0.0.1:N (default: a free port)\n"
+        "  --cloud-port M  the cloud-save service on 127.0.0.1:M (default: a free port)\n"
+        "The two base addresses are printed at start, the game server's first.\n",
         stderr);
 }
 
 }  // namespace
 
+static bool ParsePort(const char* text, int& port) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || value < 0 || value > 65535) return false;
+    port = static_cast<int>(value);
+    return true;
+}
+
 int main(int argc, char** argv) {
     int port = 0;
+    int cloudPort = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (a == "--port" && i + 1 < argc) {
-            char* end = nullptr;
-            long value = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || value < 0 || value > 65535) {
+        if ((a == "--port" || a == "--cloud-port") && i + 1 < argc) {
+            if (!ParsePort(argv[++i], a == "--port" ? port : cloudPort)) {
                 Usage();
                 return 2;
             }
-            port = static_cast<int>(value);
         } else {
             Usage();
             return a == "--help" || a == "-h" ? 0 : 2;
@@ -48,9 +58,12 @@ int main(int argc, char** argv) {
 
     devserver::Server server;
     if (server.Start(port) == 0) return 1;
-    std::printf("%s\n", server.BaseUrl().c_str());
+    devserver::CloudSaveServer cloud;
+    if (cloud.Start(cloudPort) == 0) return 1;
+    std::printf("%s\n%s\n", server.BaseUrl().c_str(), cloud.BaseUrl().c_str());
     std::fflush(stdout);
     while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cloud.Stop();
     server.Stop();
     engine::Debug::Log("DevServer::Stop");
     return 0;
