@@ -14,10 +14,10 @@
 
 namespace fw {
 
-class ILocalConfigManager : public IGameModule {
+// The eight lookups over tables found by name, shared by the local and the remote table modules.
+class ConfigLookup {
 public:
-    // True once every table has finished loading, whether it loaded or not.
-    virtual bool Loaded() const = 0;
+    virtual ~ConfigLookup() = default;
 
     template <class T>
     T* GetConfig(int key) {
@@ -84,6 +84,12 @@ private:
     static std::string TableName() {
         return std::string(lang::TypeName<T>());
     }
+};
+
+class ILocalConfigManager : public IGameModule, public ConfigLookup {
+public:
+    // True once every table has finished loading, whether it loaded or not.
+    virtual bool Loaded() const = 0;
 };
 
 }  // namespace fw

@@ -336,6 +336,10 @@ bool Engine::HasQuit() { return Loop().quitDone; }
 
 void Engine::LoadScene() { detail::RequestSceneLoad(); }
 
+void Engine::AtFrameEnd(std::function<void()> work) {
+    if (work) detail::RequestFrameEnd(std::move(work));
+}
+
 int Engine::AddFrameStep(FramePhase phase, std::function<void()> step, int order) {
     auto& loop = Loop();
     auto entry = std::make_shared<FrameStep>();

@@ -68,6 +68,9 @@ public:
     // Destroys every object whose root is not kept (DontDestroyOnLoad), at the end of the current
     // frame (of the next one when called between frames).
     static void LoadScene();
+    // Runs work at the end of the current frame (of the next one when called between frames), after
+    // that frame's destruction and requested scene load: where a scene's new objects are made.
+    static void AtFrameEnd(std::function<void()> work);
 
     // Adds a per-frame step run in the given phase; lower order first, then in order of adding.
     // Returns an id for RemoveFrameStep. Steps read the frame time from Time.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared between the engine's own sources; not for use outside platform/engine.
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ void DeliverQuit();
 void DeliverMessage(const std::string& objectName, const std::string& method, const std::string& text);
 // Destroys the marked objects, then performs a requested scene load.
 void RunDestruction();
+void RequestFrameEnd(std::function<void()> work);
 void RequestSceneLoad();
 void DestroyAllObjects();
 

@@ -17,6 +17,7 @@ struct SceneState {
     std::vector<Component*> components;                // creation order; null once freed
     bool destroyPending = false;
     bool loadPending = false;
+    std::vector<std::function<void()>> frameEnd;  // after the frame's destruction and scene load
 };
 
 // Never freed: objects still alive at process exit must not be torn down among static destructors.
@@ -94,6 +95,7 @@ void DeliverMessage(const std::string& objectName, const std::string& method, co
 }
 
 void RequestSceneLoad() { Scene().loadPending = true; }
+void RequestFrameEnd(std::function<void()> work) { Scene().frameEnd.push_back(std::move(work)); }
 
 namespace {
 
@@ -106,6 +108,7 @@ void MarkTree(GameObject* object, std::vector<GameObject*>& out) {
 
 void DestroyAllObjects() {
     auto& scene = Scene();
+    scene.frameEnd.clear();
     for (int round = 0; round < 8 && !scene.objects.empty(); ++round) {
         std::vector<GameObject*> all;
         for (auto& o : scene.objects) all.push_back(o.get());
@@ -113,6 +116,7 @@ void DestroyAllObjects() {
         RunDestruction();
     }
     scene.loadPending = false;
+    scene.frameEnd.clear();
     scene.components.clear();
 }
 
@@ -209,6 +213,10 @@ void RunDestruction() {
         for (auto& o : scene.objects)
             if (!o->IsKeptOnLoad()) GameObject::Destroy(o.get());
     }
+    // What these ask for (a destruction, a load, more frame-end work) happens at the next frame's end.
+    std::vector<std::function<void()>> work;
+    work.swap(scene.frameEnd);
+    for (auto& w : work) Guarded(w);
 }
 
 }  // namespace detail
@@ -237,7 +245,14 @@ void Component::RegisterMessage(std::string method, MessageHandler handler) {
 
 // GameObject
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+namespace {
+int NextInstanceId() {
+    static int next = 0;
+    return ++next;
+}
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), instanceId_(NextInstanceId()) {}
 
 GameObject::~GameObject() { components_.clear(); }
 
@@ -300,6 +315,21 @@ void GameObject::SetParent(GameObject* parent) {
     // A child goes with its parent.
     if (parent_ && parent_->IsDestroyed()) Destroy(this);
     if (activeInHierarchy() != before) detail::EngineAccess::ActiveChanged(this, !before);
+}
+
+int GameObject::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const int last = static_cast<int>(siblings.size());
+    const int at = index < 0 || index > last ? last : index;
+    siblings.insert(siblings.begin() + at, this);
 }
 
 GameObject* GameObject::GetChild(int index) const {

@@ -113,6 +113,8 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // Unique among the objects of a run; never 0 or -1.
+    int GetInstanceID() const { return instanceId_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -124,6 +126,10 @@ public:
     void SetParent(GameObject* parent);
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* GetChild(int index) const;
+    // Position among the parent's children (0 for a root). Setting a negative index or one past the
+    // end makes it the last child.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
     const std::vector<GameObject*>& children() const { return children_; }
     GameObject* root();
 
@@ -160,6 +166,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
 
     std::string name_;
+    int instanceId_ = 0;
     bool activeSelf_ = true;
     bool kept_ = false;
     bool dying_ = false;  // its OnDestroy pass has begun

@@ -94,9 +94,11 @@ struct Server::Impl {
     std::map<std::string, std::string, std::less<>> keys;  // payload key by open id
     std::map<std::string, Fault, std::less<>> faults;
     std::map<std::string, PathStats, std::less<>> stats;
+    std::map<std::string, std::string, std::less<>> files;  // GET paths: the remote tables
     const std::vector<TaskRow> tasks = LoadTaskTable();
 
     void Serve(const httplib::Request& req, httplib::Response& res);
+    void ServeFile(const httplib::Request& req, httplib::Response& res);
 
     // The fault for this request, used up by one; None when there is none.
     Fault TakeFault(const std::string& path) {
@@ -256,6 +258,27 @@ void Server::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
     }
 }
 
+void Server::Impl::ServeFile(const httplib::Request& req, httplib::Response& res) {
+    const std::string path = req.path.starts_with('/') ? req.path.substr(1) : req.path;
+    std::unique_lock lock(mutex);
+    PathStats& stat = stats[path];
+    ++stat.count;
+    stat.lastTarget = req.target;
+    Fault fault = TakeFault(path);
+    if (fault.kind == FaultKind::Delay) {
+        wake.wait_for(lock, fault.delay, [this] { return stopping; });
+    } else if (fault.kind != FaultKind::None) {
+        SendFault(res, nullptr, fault);
+        return;
+    }
+    auto it = files.find(path);
+    if (it == files.end()) {
+        res.status = 404;
+        return;
+    }
+    res.set_content(it->second, kJsonType);
+}
+
 Server::Server() : impl_(std::make_unique<Impl>()) {}
 
 Server::~Server() { Stop(); }
@@ -278,6 +301,8 @@ int Server::Start(int port) {
     http->set_pre_routing_handler([impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
         if (req.method == "POST")
             impl->Serve(req, res);
+        else if (req.method == "GET" && req.path.starts_with("/remoteconfig/"))
+            impl->ServeFile(req, res);
         else
             res.status = 405;
         return httplib::Server::HandlerResponse::Handled;
@@ -378,6 +403,17 @@ std::optional<std::string> Server::LastTarget(std::string_view path) const {
 void Server::ResetStats() {
     std::lock_guard lock(impl_->mutex);
     impl_->stats.clear();
+}
+
+std::string Server::RemoteConfigRoot() const {
+    const std::string base = BaseUrl();
+    return base.empty() ? base : base + "remoteconfig";
+}
+
+void Server::PutRemoteTable(std::string_view version, std::string_view table, std::string text) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->files.insert_or_assign("remoteconfig/" + std::string(version) + "/" + std::string(table) + ".json",
+                                  std::move(text));
 }
 
 std::optional<Account> Server::FindAccount(std::string_view openId) const {

@@ -85,6 +85,12 @@ public:
     std::optional<std::string> LastTarget(std::string_view path) const;
     void ResetStats();
 
+    // Remote configuration tables, served by GET under RemoteConfigRoot() + "/" + version + "/" + table
+    // + ".json" (faults by that path, without the leading "/", apply); a table not put there gets 404.
+    // A GET elsewhere is no call of the protocol: 405.
+    std::string RemoteConfigRoot() const;
+    void PutRemoteTable(std::string_view version, std::string_view table, std::string text);
+
     std::optional<Account> FindAccount(std::string_view openId) const;
     // Creates or replaces an account, e.g. to start a test at level 5 with money.
     void PutAccount(std::string_view openId, Account account);
