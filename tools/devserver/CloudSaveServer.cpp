@@ -76,6 +76,7 @@ void CloudSaveServer::Impl::Serve(const httplib::Request& req, httplib::Response
     Fault fault = TakeFault(path);
     switch (fault.kind) {
         case FaultKind::None: break;
+        case FaultKind::BadKey: break;  // the cloud save has no key to spoil
         case FaultKind::Delay: wake.wait_for(lock, fault.delay, [this] { return stopping; }); break;
         case FaultKind::Status: res.status = fault.status; return;
         case FaultKind::EmptyBody: res.set_content("", kJsonType); return;
