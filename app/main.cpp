@@ -19,6 +19,7 @@
 #include "framework/data/SaveUtil.h"
 #include "lang/Format.h"
 #include "platform/android/SimulatedHost.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -41,6 +42,7 @@ struct Options {
     bool quiet = false;
     bool help = false;
     bool autoplay = false;
+    bool editor = false;
     std::string server;   // empty: the in-process development server
     std::string profile;  // empty: the default host profile
     std::string data;     // empty: the default data folder
@@ -72,6 +74,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.quiet = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--editor") {
+            o.editor = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--server" && hasValue) {
@@ -157,14 +161,19 @@ int main(int argc, char** argv) {
     if (cloudSave.Start(0) != 0) game::PLCommonConfig::SetCloudBase(cloudSave.BaseUrl());
 
     android::SimulatedHost phone;
-    const std::string profile =
-        options.profile.empty() ? android::SimulatedHost::DefaultProfilePath() : options.profile;
-    if (!phone.LoadProfileFile(profile)) {
-        std::fprintf(stderr, "pickthree: the host profile %s is not a JSON object\n", profile.c_str());
-        return 2;
+    if (options.editor) {
+        engine::Application::SetEditor(true);
+        game::PLCommonConfig::SetDebugGameServer(serverUrl);
+    } else {
+        const std::string profile =
+            options.profile.empty() ? android::SimulatedHost::DefaultProfilePath() : options.profile;
+        if (!phone.LoadProfileFile(profile)) {
+            std::fprintf(stderr, "pickthree: the host profile %s is not a JSON object\n", profile.c_str());
+            return 2;
+        }
+        phone.SetServerUrl(serverUrl);
+        android::SetHost(&phone);
     }
-    phone.SetServerUrl(serverUrl);
-    android::SetHost(&phone);
 
     // Logged, so that any run can be replayed with --seed.
     const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(
@@ -196,7 +205,10 @@ int main(int argc, char** argv) {
         if (!stopping && (stopRequested || timeUp || inLobby)) {
             stopping = true;
             // As a phone does when the app leaves the screen: pause (the game saves), then quit.
-            phone.Pause();
+            if (options.editor)
+                engine::Engine::Pause(true);
+            else
+                phone.Pause();
             engine::Engine::Quit();
         }
     }

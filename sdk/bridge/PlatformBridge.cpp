@@ -3,8 +3,10 @@
 #include <string>
 
 #include "framework/core/LogUtil.h"
+#include "platform/engine/Application.h"
 #include "sdk/bridge/PlatformBridgeForAndroid.h"
 #include "sdk/bridge/PlatformBridgeForAndroidNoAD.h"
+#include "sdk/bridge/PlatformBridgeForEditor.h"
 
 namespace game {
 
@@ -30,11 +32,19 @@ public:
 
 PlatformBridge::PlatformBridge() : platform(std::make_unique<NoBridge>()) {}
 
-// The headless engine is never the editor: the game always speaks to a host, the phone's or the
-// simulated one.
-void PlatformBridge::init(PL::CompleteDelegate complete) { Start<PlatformBridgeForAndroid>(std::move(complete)); }
+// In the editor there is no host: the editor's bridge answers everything itself.
+void PlatformBridge::init(PL::CompleteDelegate complete) {
+    if (engine::Application::isEditor())
+        Start<PlatformBridgeForEditor>(std::move(complete));
+    else
+        Start<PlatformBridgeForAndroid>(std::move(complete));
+}
 
 void PlatformBridge::transToNoAd() { Start<PlatformBridgeForAndroidNoAD>(nullptr); }
+
+void PlatformBridge::LogBridge(std::string_view tag) {
+    fw::LogUtil::Log("PlatformBridge::init->" + std::string(tag));
+}
 
 void PlatformBridge::Install(std::unique_ptr<IPlatformBridge> bridge) {
     if (!bridge) return;

@@ -37,11 +37,14 @@ private:
     // Puts a new bridge of kind B in place and starts its handshake.
     template <class B>
     void Start(PL::CompleteDelegate complete) {
+        LogBridge(B::TAG);
         auto bridge = std::make_unique<B>();
         B* started = bridge.get();
         Install(std::move(bridge));
         started->init(std::move(complete));
     }
+
+    static void LogBridge(std::string_view tag);
 
     std::unique_ptr<IPlatformBridge> platform;
     std::vector<std::unique_ptr<IPlatformBridge>> retired;

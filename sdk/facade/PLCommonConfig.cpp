@@ -40,11 +40,16 @@ constexpr const char* kGetPath = "/PlBigData/data/getBigData";
 
 const std::string PLCommonConfig::DefaultCloudBase = "http://127.0.0.1:8081";
 
-const PLGlobalData PLCommonConfig::DEBUG_GLOBALDATA = MakeDebugGlobalData();
+PLGlobalData PLCommonConfig::DEBUG_GLOBALDATA = MakeDebugGlobalData();
+const std::string PLCommonConfig::DebugConfig =
+    R"({"rewardads":[{"code":"dev-rv-0","ecpm":200}],"interstitialads":[{"code":"dev-inter-0","ecpm":200}],)"
+    R"("expressads":[{"code":"dev-feed-0","ecpm":200}],"bannerads":[{"code":"dev-banner-0","ecpm":200}]})";
 const PlatformData PLCommonConfig::DebugPlatform = MakeDebugPlatform();
 std::string PLCommonConfig::URL_GET_VERSIONEND = DefaultCloudBase + kVersionPath;
 std::string PLCommonConfig::URL_POST_SAVEEND = DefaultCloudBase + kSavePath;
 std::string PLCommonConfig::URL_GET_GETEND = DefaultCloudBase + kGetPath;
+
+void PLCommonConfig::SetDebugGameServer(const std::string& url) { DEBUG_GLOBALDATA.gameserverurl = url; }
 
 void PLCommonConfig::SetCloudBase(const std::string& base) {
     URL_GET_VERSIONEND = base + kVersionPath;

@@ -10,7 +10,12 @@ namespace game {
 
 class PLCommonConfig {
 public:
-    static const PLGlobalData DEBUG_GLOBALDATA;
+    // The start-up data of the editor; its game server is the development one (see SetDebugGameServer).
+    static PLGlobalData DEBUG_GLOBALDATA;
+    // Points the editor's start-up data at a development game server ("http://host:port/").
+    static void SetDebugGameServer(const std::string& url);
+    // The local development configuration the editor gives PLConfig in place of the host's.
+    static const std::string DebugConfig;
     // Lower and upper bound of the simulated eCPM.
     static constexpr std::array<int, 2> EditDebugEcpm{200, 200};
     static const PlatformData DebugPlatform;

@@ -8,9 +8,11 @@
 
 #include "framework/core/App.h"
 #include "framework/data/SaveUtil.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
+#include "sdk/facade/PLCommonConfig.h"
 #include "shell/launch/EngineLaunch.h"
 #include "shell/launch/MainProcess.h"
 
@@ -43,11 +45,22 @@ GameBoot::GameBoot(World& world, GameBootOptions options) : world_(world), lines
     phone.LoadProfileFile(android::SimulatedHost::DefaultProfilePath());
     if (!options.profilePatch.empty()) phone.Patch(options.profilePatch);
     phone.SetServerUrl(server.BaseUrl());
-    android::SetHost(&phone);
+    if (options.editor) {
+        editor_ = true;
+        engine::Application::SetEditor(true);
+        debugServer_ = game::PLCommonConfig::DEBUG_GLOBALDATA.gameserverurl;
+        game::PLCommonConfig::SetDebugGameServer(server.BaseUrl());
+    } else {
+        android::SetHost(&phone);
+    }
 }
 
 GameBoot::~GameBoot() {
     android::SetHost(nullptr);
+    if (editor_) {
+        engine::Application::SetEditor(false);
+        game::PLCommonConfig::SetDebugGameServer(debugServer_);
+    }
     server.Stop();  // wakes held replies, so the workers can finish
     engine::Worker::WaitIdle();
     if (!engine::Engine::HasQuit()) fw::App::Terminate();

@@ -27,6 +27,8 @@ struct GameBootOptions {
     std::string profilePatch;
     // Where the save files go; empty for a fresh temporary folder, removed at the end.
     std::string dataFolder;
+    // As in the engine's editor: no host at all, the editor's bridge answers the SDK.
+    bool editor = false;
 };
 
 // One log line with the game time (scaled seconds since boot) at which it was written.
@@ -81,6 +83,8 @@ private:
     World& world_;
     std::string dataFolder_;
     bool ownsFolder_ = false;
+    bool editor_ = false;
+    std::string debugServer_;
     game::EngineLaunch* launch_ = nullptr;
     int sink_ = 0;
     struct Lines;
