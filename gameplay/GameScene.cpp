@@ -42,6 +42,7 @@
 #include "shell/ui/rig/RigUtil.h"
 #include "shell/ui/rig/UIRigContainer.h"
 #include "shell/ui/windows/RecordArg.h"
+#include "shell/ui/windows/WinSetting.h"
 #include "views/A_Common/vw_DiamondComp.h"
 #include "views/A_Common/vw_MainCashRedComp.h"
 #include "views/A_Common/vw_MainHeadIcon.h"
@@ -424,10 +425,11 @@ void GameScene::OnClickMainCash() { SkipWindow("OnClickMainCash", "WinCashMain")
 
 void GameScene::OnClickHeadComp() {
     auto remote = GameMgr::Instance()->RemoteData();
-    if (remote && remote->IsBind)
-        SkipWindow("OnClickHeadComp", "WinSetting");
-    else
+    if (remote && remote->IsBind) {
+        if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinSetting>();
+    } else {
         SkipCall("OnClickHeadComp", "CashMediator::DrawCashFilterBindWX");
+    }
 }
 
 void GameScene::OnClickGM() { SkipCall("OnClickGM", "GameMediator::QuickPass"); }

@@ -2,6 +2,7 @@
 // interaction button's loop, which asks the phone for an interstitial only while the window shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,14 @@
 #include "gameplay/board/BoardRecords.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GTextField.h"
+#include "platform/gui/Stage.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/HttpNetSetting.h"
 #include "shell/ui/BasePaneManager.h"
+#include "shell/ui/windows/WinSetting.h"
 #include "tests/support/GameBoot.h"
+#include "tools/player/Sight.h"
 #include "views/A_Common/vw_MainCashRedComp.h"
 #include "views/A_Common/vw_MainHeadIcon.h"
 #include "views/A_Common/vw_comEmptyContainer.h"
@@ -121,6 +125,27 @@ TEST_F(GameSceneWindow, TheAvatarTakesOnlySecureAddresses) {
     game::GameMgr::Instance()->RemoteData()->IsBind = false;
     scene->UpdateHeadComp();
     EXPECT_EQ(view->ButtonHead->isBind->selectedIndex(), 0);
+}
+
+// The avatar opens the settings window for a player bound to WeChat, and a waiting player closes it.
+TEST_F(GameSceneWindow, TheAvatarOpensTheSettingsWindowOnlyForABoundPlayer) {
+    auto* panes = dynamic_cast<game::BasePaneManager*>(fw::App::Module<fw::IUIManager>());
+    game::GameMgr::Instance()->RemoteData()->IsBind = false;
+    view->ButtonHead->onClick().Call();
+    game.RunFor(0.5);
+    EXPECT_FALSE(panes->IsOpen<game::WinSetting>());
+
+    game::GameMgr::Instance()->RemoteData()->IsBind = true;
+    view->ButtonHead->onClick().Call();
+    ASSERT_TRUE(game.RunUntil([&] { return panes->IsOpen<game::WinSetting>(); }, 2));
+    EXPECT_EQ(panes->GetUI<game::WinSetting>()->Layer(), fw::UILayer::Normal);
+    const player::Sight sight = player::Look();
+    const auto close = std::find_if(sight.waiting.begin(), sight.waiting.end(),
+                                    [](const player::SeenButton& b) { return b.window == "Setting"; });
+    ASSERT_NE(close, sight.waiting.end());
+    gui::Stage::Tap(close->at.x, close->at.y);
+    game.RunFor(0.2);
+    EXPECT_FALSE(panes->IsOpen<game::WinSetting>());
 }
 
 TEST_F(GameSceneWindow, TheInteractionLoopRestsWhileTheWindowIsHidden) {

@@ -143,6 +143,7 @@ const std::vector<WindowButton>& WindowButtons() {
         {"winCashMain", "content.btn_back"},
         {"winSignIn", "content.btn_close"},
         {"winSignIn", "btn_close"},
+        {"Setting", "comContent.btnClose"},
     };
     return table;
 }
