@@ -35,6 +35,7 @@ GObject* GComponent::AddChildAt(GObject* child, int index) {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     child->SyncGameObjectParent();
+    OnChildrenChanged();
     return child;
 }
 
@@ -45,6 +46,7 @@ void GComponent::RemoveChild(GObject* child, bool dispose) {
     child->parent_ = nullptr;
     child->SyncGameObjectParent();
     if (dispose) child->Dispose();
+    OnChildrenChanged();
 }
 
 void GComponent::RemoveChildAt(int index, bool dispose) {
@@ -79,6 +81,7 @@ void GComponent::SetChildIndex(GObject* child, int index) {
     if (index == old) return;
     children_.erase(children_.begin() + old);
     children_.insert(children_.begin() + index, child);
+    OnChildrenChanged();
 }
 
 Controller* GComponent::AddController(std::string name, std::vector<std::string> pages, int selected) {

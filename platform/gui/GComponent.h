@@ -59,6 +59,8 @@ protected:
     // controllers and transitions in place (those of nested components already constructed). Views
     // bind their members here; the base does nothing.
     virtual void OnConstruct() {}
+    // Runs after a child was added, removed or moved; a list lays its children out here.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend struct PackageBuilder;

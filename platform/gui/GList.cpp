@@ -217,6 +217,10 @@ void GList::OnSizeChanged() {
     if (virtual_ && numItems_ > 0) RenderVirtual();
 }
 
+void GList::OnChildrenChanged() {
+    if (!virtual_) Layout();
+}
+
 void GList::Dispose() {
     if (IsDisposed()) return;
     itemRenderer = nullptr;

@@ -5,6 +5,7 @@
 // SetNumItems makes the list hold that many items and calls the item renderer for each. A virtual
 // list holds only the items that its height shows from the scroll position, and renders
 // each with its item index; ChildIndexToItemIndex and ItemIndexToChildIndex convert between the two.
+// Children added, removed or moved by hand take their places in the column as well.
 // A click on an item selects it (single selection) and fires onClickItem, whose context carries the
 // item as data, before the click bubbles on to the list.
 #include <functional>
@@ -85,6 +86,8 @@ public:
 
 protected:
     void OnSizeChanged() override;
+    // Children added or moved by hand take their place in the column as the list's own items do.
+    void OnChildrenChanged() override;
 
 private:
     float ItemStride() const;

@@ -291,6 +291,30 @@ TEST(ComponentTest, ListsRenderTheirItems) {
     EXPECT_TRUE(world.log.Contains("cannot be virtual"));
 }
 
+TEST(ComponentTest, AListLaysOutTheChildrenAddedByHand) {
+    World world;
+    auto* list = New<GList>();
+    list->SetSize(300, 400);
+    list->SetLineGap(10);
+    std::vector<GObject*> rows;
+    for (float height : {80.0f, 50.0f, 30.0f}) {
+        auto* row = New<GComponent>();
+        row->SetSize(200, height);
+        list->AddChild(row);
+        rows.push_back(row);
+    }
+    auto ys = [&] {
+        std::vector<float> seen;
+        for (GObject* child : list->children()) seen.push_back(child->y());
+        return seen;
+    };
+    EXPECT_EQ(ys(), (std::vector<float>{0, 90, 150}));
+    list->SetChildIndex(rows[2], 0);
+    EXPECT_EQ(ys(), (std::vector<float>{0, 40, 130}));
+    list->RemoveChild(rows[0], true);
+    EXPECT_EQ(ys(), (std::vector<float>{0, 40}));
+}
+
 TEST(ComponentTest, ProgressBarTweensItsValue) {
     World world(WorldOptions{.frameSeconds = 0.1});
     auto* bar = New<GProgressBar>();
