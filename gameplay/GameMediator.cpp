@@ -1,6 +1,8 @@
 // GameMediator's life: creation, the containers, the level request, start, resume and reset.
 #include "gameplay/GameMediator.h"
 
+#include <set>
+
 #include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
 #include "framework/data/IDataManager.h"
@@ -23,6 +25,8 @@
 #include "platform/gui/GButton.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GLoader.h"
+#include "sdk/facade/PL.h"
+#include "sdk/facade/PLGlobalData.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/INetManagerExtension.h"
@@ -46,6 +50,11 @@ void Raise(int id) {
 
 void Raise(int id, std::any args) {
     if (auto* events = fw::App::Module<fw::IEventManager>()) events->Dispatch(id, std::move(args));
+}
+
+bool DebugFlag() {
+    std::shared_ptr<PLGlobalData> global = PL::GlobalData();
+    return global && global->debug;
 }
 
 int CurrentAreaLength() {
@@ -197,6 +206,23 @@ void GameMediator::Reset() {
     if (auto remote = GameMgr::Instance()->RemoteData()) remote->ExtraGridState = 0;
     mapSetting.currentAreaLength = 7;
     Raise(fw::GameReset);
+}
+
+void GameMediator::QuickPass() {
+    if (!DebugFlag()) return;
+    Reset();
+    passLevelSettlement->OnPassLevelSuccess(curLevel);
+}
+
+int GameMediator::GetBlockTypeNum() const {
+    if (!DebugFlag() || !runtimeGameData) return 0;
+    std::set<int> kinds;
+    for (const auto& cell : runtimeGameData->blockArray) {
+        if (!cell) continue;
+        for (const auto& tile : cell->ItemList)
+            if (tile) kinds.insert(tile->Type);
+    }
+    return static_cast<int>(kinds.size());
 }
 
 void GameMediator::ResumeGame() {

@@ -68,6 +68,11 @@ public:
     void Reset();
     void ResumeGame();
     void ResumeGameItem();
+    // Debug shortcuts, only while the host's debug flag is set: the level passed at once (the board
+    // reset, then the pass settlement), and the distinct tile kinds still in the board's cells (0
+    // without the flag).
+    void QuickPass();
+    int GetBlockTypeNum() const;
     // Every frame: the match decision, the shuffle's step, the flights.
     void Update(float deltaTime, float unscaleTime);
     void RecycleSelectedItemData(std::shared_ptr<SelectedItemData> itemData);

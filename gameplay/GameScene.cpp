@@ -432,7 +432,7 @@ void GameScene::OnClickHeadComp() {
     }
 }
 
-void GameScene::OnClickGM() { SkipCall("OnClickGM", "GameMediator::QuickPass"); }
+void GameScene::OnClickGM() { GameMediator::Instance()->QuickPass(); }
 
 void GameScene::OnUnlockClick() { SkipWindow("OnUnlockClick", "WinUnlockExtraGrid"); }
 
