@@ -11,17 +11,15 @@
 #include "platform/engine/Debug.h"
 #include "sdk/crypto/EDcodeString.h"
 #include "sdk/crypto/LZString.h"
+#include "tests/fuzz/FuzzTarget.h"
 
 namespace {
 constexpr std::string_view kKey = "Q7W3E9R1T5Y2U8I4O6P0ASDFGHJKLZXCVBNM";
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Debug::SetSilent(true);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+PT_FUZZ_TARGET(DecodeString) {
+    static const bool silent = (engine::Debug::SetSilent(true), true);
+    (void)silent;
     if (size == 0) return 0;
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::uint8_t mode = data[0];

@@ -7,9 +7,10 @@
 
 #include "sdk/facade/LogMask.h"
 #include "sdk/listener/NativeListener.h"
+#include "tests/fuzz/FuzzTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+PT_FUZZ_TARGET(ReplyParser) {
+    const std::string_view text = fuzz::Text(data, size);
     const auto reply = game::NativeListener::Parse(text);
 
     const std::size_t open = text.find('(');
