@@ -2,6 +2,7 @@
 // general generator and the initial pickable state.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <set>
 
@@ -79,7 +80,9 @@ std::string RowProblem(const fw::LevelConfig& row) {
 // filler types are left for the rest.
 std::string PairProblem(const fw::LevelConfig& row, int triples) {
     if (std::string own = RowProblem(row); !own.empty()) return own;
-    const int targetTriples = std::accumulate(row.TargetGroupCount.begin(), row.TargetGroupCount.end(), 0);
+    // Summed wide: a table's counts may add up past the int range.
+    const std::int64_t targetTriples =
+        std::accumulate(row.TargetGroupCount.begin(), row.TargetGroupCount.end(), std::int64_t{0});
     if (targetTriples > triples)
         return lang::Format("{0} target triples on a board of {1}", targetTriples, triples);
     const int fillers = row.NumberOfBrickTypes - static_cast<int>(row.TargetGroupCount.size());

@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"NoTypeLeftForTheRest", boardtest::Row(1, 1, {2}, 0), "1 types leave 4 triples", true},
                     RowCase{"NoTargets", boardtest::Row(1, 3, {}, 0), "no targets", true},
                     RowCase{"TwentyNineTargets", boardtest::Row(1, 30, std::vector<int>(29, 1), 0), "29 targets", true},
-                    RowCase{"TargetsTakeEveryTriple", boardtest::Row(1, 1, {6}, 0), "", true}));
+                    RowCase{"TargetsTakeEveryTriple", boardtest::Row(1, 1, {6}, 0), "", true},
+                    RowCase{"TargetsPastTheIntRange", boardtest::Row(1, 3, {2147483647, 2147483647}, 0),
+                            "4294967294 target triples", true}));
 
 TEST_F(Generation, ARedPacketSurplusWithoutADonorStaysRed) {
     // Two types for 6 triples: a target and one filler. When the filler lands on type 3 there is no
