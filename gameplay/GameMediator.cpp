@@ -211,7 +211,7 @@ void GameMediator::Reset() {
 void GameMediator::QuickPass() {
     if (!DebugFlag()) return;
     Reset();
-    passLevelSettlement->OnPassLevelSuccess(curLevel);
+    passLevelSettlement->OnPassLevelSuccess();
 }
 
 int GameMediator::GetBlockTypeNum() const {

@@ -14,6 +14,7 @@
 #include "gameplay/board/BoardRecords.h"
 #include "gameplay/board/MapSetting.h"
 #include "lang/Delegate.h"
+#include "platform/engine/Routine.h"
 #include "platform/gui/Types.h"
 
 namespace fw {
@@ -35,6 +36,7 @@ namespace game {
 
 struct LevelInfoNetReceiveData;
 struct MatchClearReceiveData;
+struct PassLevelNetReceiveData;
 class FuiItemIconPool;
 class PassLevelSettlement;
 class RuntimeGameData;
@@ -44,6 +46,7 @@ public:
     using StartGameCompleted = lang::Delegate<void(bool)>;
     using LevelInfoCallback = lang::Delegate<void(bool, std::shared_ptr<LevelInfoNetReceiveData>)>;
     using MatchClearCallback = lang::Delegate<void(bool, std::shared_ptr<MatchClearReceiveData>)>;
+    using PassLevelCallback = lang::Delegate<void(bool, std::shared_ptr<PassLevelNetReceiveData>)>;
 
     static constexpr float kLevelRetrySeconds = 5.5f;
     static constexpr float kCombeSeconds = 5.0f;
@@ -135,6 +138,19 @@ public:
     void PlayCombeAudio();
     void FlyIcon(int type, int index, gui::Vector2 startPos);
 
+    // ---- the level's end
+    // The pass animation, one step per frame: waits for the target icons in flight, clears the board,
+    // the slot bar and the side stacks one piece a frame with a clear effect each, waits for the
+    // effects, then hands over to the settlement.
+    engine::Routine PassLevelAnimation();
+    // Starts the pass animation unless one is running.
+    void StartPassLevelAnimation();
+    bool PassAnimationRunning() const;
+    // Sends "idiom/passLevel". A good reply sets the account's level, calls back (true, reply), starts
+    // the idle-interstitial loop and reports the pass; any other reply calls back (false, null).
+    void RequestPassLevel(PassLevelCallback callback);
+    PassLevelSettlement* Settlement() const { return passLevelSettlement.get(); }
+
 protected:
     void OnInit() override;
 
@@ -195,6 +211,7 @@ private:
     int combeCount = 0;
     int combeTimer = 0;  // 0: none
     int levelRetryTimer = 0;
+    int passAnimation = 0;  // routine id; 0: none
     bool tablesChecked = false;
     std::vector<bool> levelRowFits;  // by level row: usable at all
     std::vector<bool> layoutFits;    // by layout row

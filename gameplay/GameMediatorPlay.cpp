@@ -264,14 +264,14 @@ void GameMediator::UpdateCheckMatch() {
     if (needCheckMatch) {
         needCheckMatch = false;
         if (CheckMatch()) {
-            if (CheckGoalAccomplished()) passLevelSettlement->PassLevelAnimation(curLevel);
+            if (CheckGoalAccomplished()) StartPassLevelAnimation();
         } else if (GetSelectedCount() >= mapSetting.currentAreaLength && runtimeGameData->AnimationCount() == 0) {
             OnBarFull();
         }
     }
     if (clearCountChanged) {
         clearCountChanged = false;
-        if (CheckGoalAccomplished()) passLevelSettlement->OnPassLevelSuccess(curLevel);
+        if (CheckGoalAccomplished()) passLevelSettlement->OnPassLevelSuccess();
     }
 }
 
@@ -280,7 +280,7 @@ void GameMediator::OnBarFull() {
     // counts of the server, and without them no relife can be had.
     fw::LogUtil::Log(lang::Format("GameMediator::UpdateCheckMatch->槽位已满 level {0} selected {1}", curLevel,
                                   GetSelectedCount()));
-    passLevelSettlement->OnPassLevelFailed(curLevel);
+    passLevelSettlement->OnPassLevelFailed();
 }
 
 void GameMediator::ClearOneTriple(int start, int cur) {

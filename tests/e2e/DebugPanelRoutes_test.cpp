@@ -75,7 +75,7 @@ TEST_P(DebugPanelRoutes, NothingOpensThePanel) {
     EXPECT_EQ(sceneView->btnGm->visible(), c.debug);
     sceneView->btnGm->onClick().Call();
     game.RunFor(2);
-    EXPECT_EQ(world.log.Contains("PassLevelSettlement::OnPassLevelSuccess"), c.debug);
+    EXPECT_EQ(world.log.Contains("send->idiom/passLevel, message->"), c.debug);
 
     EXPECT_FALSE(panes->IsContains<game::WinGM>());
     EXPECT_FALSE(panes->IsContains<game::WinGMMessage>());

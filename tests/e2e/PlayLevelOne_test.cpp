@@ -80,6 +80,8 @@ TEST(PlayLevelOne, TheGuideLeadsTheFirstTripleAndThePlayerMeetsTheGoal) {
     finger.Start();
     auto goal = [] { return GameMediator::Instance()->CheckGoalAccomplished(); };
     ASSERT_TRUE(game.RunUntil(goal, 300));
+    const int triples = GameMediator::Instance()->GameData()->clearGroupCount;
+    const int answers = Count(game.SentPaths(), "idiom/answer");
     finger.Stop();
     game.RunFor(2);
 
@@ -100,11 +102,10 @@ TEST(PlayLevelOne, TheGuideLeadsTheFirstTripleAndThePlayerMeetsTheGoal) {
     EXPECT_EQ(game::GuideMediator::Instance()->Data()->Step, 0);
     EXPECT_FALSE(game::GuideMediator::Instance()->IsGuide);
 
-    // One report per cleared triple, and the goal ends the level.
-    const int triples = GameMediator::Instance()->GameData()->clearGroupCount;
+    // One report per cleared triple, and the goal ends the level: the pass animation, then the pass.
     EXPECT_GE(triples, 1);
-    EXPECT_EQ(Count(game.SentPaths(), "idiom/answer"), triples);
-    EXPECT_EQ(LinesWith(game, "PassLevelSettlement::PassLevelAnimation->过关结算未接入,跳过 level 1"), 1);
+    EXPECT_EQ(answers, triples);
+    EXPECT_TRUE(game.RunUntil([&game] { return Count(game.SentPaths(), "idiom/passLevel") == 1; }, 10));
 }
 
 TEST(PlayLevelOne, APausedBoardComesBackTileForTile) {

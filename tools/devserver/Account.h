@@ -18,7 +18,9 @@
 //    ad (not a preload) also adds a thousandth of it, in yuan, to the video revenue. The ROI is that
 //    revenue over the yuan withdrawn (0 while nothing was withdrawn).
 //  - The level request answers the account's level and, as its level count, the levels passed. The
-//    level moves on only with a passed level ("idiom/passLevel").
+//    level moves on only with a passed level ("idiom/passLevel"), one level per request.
+//  - A passed level pays 50 cents of red money. Its reply lists the pass window (501) to show first
+//    and then that credit (2, with winParamMap {"2": {"noVideoMoney": 50}}).
 //  - Rewarded videos: "startVideo" opens a video of its reward kind (at most 10 open; the oldest is
 //    dropped beyond that). "endVideo" pays one open video of its kind and closes it; without one it is
 //    refused. "timeoutVideoReward" pays the oldest open video, of any kind, the time-out sum instead and

@@ -32,6 +32,8 @@ constexpr int kTimeOutRedCoin = 10;
 constexpr int kMovePropKind = 36;
 constexpr int kShufflePropKind = 38;
 constexpr int kReLifeWithoutRedKind = 40;
+// Red money for each passed level, credited in the pass reply's settlement.
+constexpr int kPassRedCoin = 50;
 
 // Cents paid for sign-in days 1 to 7.
 constexpr std::array<int, 7> kSignPay = {200, 200, 300, 500, 800, 1000, 8800};
@@ -138,9 +140,13 @@ Json MatchClear(Call& c) {
 Json PassLevel(Call& c) {
     Account& a = c.account;
     ++a.level;
+    a.redCoin += kPassRedCoin;
     game::PassLevelNetReceiveData r;
-    r.uMoney = a.redCoin;
     r.level = a.level;
+    r.gameWinList = {game::EWinType::PASS_LEVEL};
+    r.overWinList = {game::EWinType::CASH_GET};
+    r.winParamMap[static_cast<int>(game::EWinType::CASH_GET)]["noVideoMoney"] = kPassRedCoin;
+    r.uMoney = a.redCoin;
     return ToJson(r);
 }
 

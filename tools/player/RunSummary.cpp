@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "framework/core/App.h"
+#include "framework/core/LogUtil.h"
 #include "framework/data/IDataManager.h"
+#include "framework/event/EventDefine.h"
+#include "framework/event/IEventManager.h"
 #include "lang/Format.h"
 #include "platform/engine/Engine.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/MessageType.h"
 #include "shell/net/ReplyRecords.h"
+#include "shell/ui/BasePaneWindow.h"
 
 namespace player {
 
@@ -17,9 +21,21 @@ using game::LevelInfoNetReceiveData;
 using game::MatchClearReceiveData;
 using game::MessageType;
 
+namespace {
+
+// Each window as it opens, so that the log shows what the player saw.
+void OnWindowOpened(const std::any& args) {
+    const auto* window = std::any_cast<fw::IUIWindow*>(&args);
+    const auto* pane = window ? dynamic_cast<const game::BasePaneWindow*>(*window) : nullptr;
+    if (pane) fw::LogUtil::Log("autoplay: window " + pane->UIName());
+}
+
+}  // namespace
+
 struct RunSummary::Observers {
     fw::IDataManager::Observer<LevelInfoNetReceiveData> level;
     fw::IDataManager::Observer<MatchClearReceiveData> triple;
+    fw::EventDelegate1 window{&OnWindowOpened};
 };
 
 RunSummary::RunSummary() : observers_(std::make_unique<Observers>()) {
@@ -51,6 +67,7 @@ void RunSummary::Attach() {
     if (!data) return;
     data->Subscribe<LevelInfoNetReceiveData>(MessageType::LevelInfo, observers_->level);
     data->Subscribe<MatchClearReceiveData>(MessageType::MatchClear, observers_->triple);
+    if (auto* events = fw::App::Module<fw::IEventManager>()) events->Subscribe(fw::UI_OpenWindow, observers_->window);
     attached_ = true;
     engine::Engine::RemoveFrameStep(step_);
     step_ = -1;
@@ -63,6 +80,7 @@ void RunSummary::Detach() {
         data->Unsubscribe<LevelInfoNetReceiveData>(MessageType::LevelInfo, observers_->level);
         data->Unsubscribe<MatchClearReceiveData>(MessageType::MatchClear, observers_->triple);
     }
+    if (auto* events = fw::App::Module<fw::IEventManager>()) events->Unsubscribe(fw::UI_OpenWindow, observers_->window);
 }
 
 int RunSummary::levelsPassed() const {

@@ -134,6 +134,7 @@ const std::vector<WindowButton>& WindowButtons() {
         {"WinEliminateRed", "content.btn_normal1"},
         {"WinInterActionRed", "content.btn_video1"},
         {"WinGetReward", "content.btn_Get1"},
+        {"WinGetReward", "content.btn_Get2"},  // the video layout's button, drawn over the other
         {"WinAppleRed", "content.btn_close"},
         {"WinBabyReward", "content.ButtonGet"},
         {"winTip", "tmp.tipComp.btn_iknow"},

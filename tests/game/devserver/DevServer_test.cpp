@@ -404,6 +404,25 @@ TEST_F(DevServerTest, TheBoardPathsCountTriplesSpendPropsAndMoveTheLevelOnlyOnAP
     EXPECT_EQ(level(), 2);
 }
 
+TEST_F(DevServerTest, EachPassMovesOneLevelListsThePassWindowAndPaysTheCreditItLists) {
+    Player player(port, "dave");
+    ASSERT_TRUE(player.Login());
+    for (int next : {2, 3}) {
+        auto pass = player.Reply<game::PassLevelNetReceiveData>(player.Call("idiom/passLevel", "{}"));
+        ASSERT_TRUE(pass);
+        EXPECT_EQ(pass->error, 0);
+        EXPECT_EQ(pass->level, next);
+        EXPECT_EQ(pass->gameWinList, std::vector<game::EWinType>{game::EWinType::PASS_LEVEL});
+        EXPECT_EQ(pass->overWinList, std::vector<game::EWinType>{game::EWinType::CASH_GET});
+        ASSERT_TRUE(pass->winParamMap.contains(2));
+        EXPECT_EQ(pass->winParamMap.at(2).at("noVideoMoney"), 50);
+        EXPECT_EQ(pass->uMoney, 50 * (next - 1));
+    }
+    // What the lists credit is on the account.
+    EXPECT_EQ(player.Reply<game::HomeInfoReceiveData>(player.Call("home", "{}"))->uMoney, 100);
+    EXPECT_EQ(player.Reply<game::LevelInfoNetReceiveData>(player.Call("idiom/levelinfo", "{}"))->level, 3);
+}
+
 TEST_F(DevServerTest, PlayersOnManyThreadsAreServedTogether) {
     game::RSACrypto::GenerateRSAKey();  // made once, before the threads share it
     std::vector<std::thread> threads;

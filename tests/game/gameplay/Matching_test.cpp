@@ -171,10 +171,11 @@ TEST_P(Lose, AFullBarWithoutATripleEndsTheLevelOnceNothingFlies) {
     PutBar(types, flying);
     Mediator()->GuideAssignClick(FlatCell(0));  // a tap is refused only on a full bar
     EXPECT_EQ(Mediator()->GetSelectedCount(), c.tiles + (c.tiles < c.usable ? 1 : 0));
+    const char* lostReport = R"(Report Event : core_events_cy, Value : {"activity_ststus":"失败"})";
     world.RunFor(0.1);
-    EXPECT_FALSE(world.log.Contains("OnPassLevelFailed"));
+    EXPECT_FALSE(world.log.Contains(lostReport));
     world.RunFor(0.4);
-    EXPECT_EQ(world.log.Contains("PassLevelSettlement::OnPassLevelFailed->失败结算未接入,跳过 level 2"), c.lost);
+    EXPECT_EQ(world.log.Contains(lostReport), c.lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lose,
@@ -218,9 +219,18 @@ TEST_F(Matching, TheLastTargetTripleStartsThePassAnimation) {
     FlatBoard({1, 1, 1});
     Targets({{1, 1}});
     for (int i = 0; i < 3; ++i) Mediator()->GuideAssignClick(FlatCell(i));
-    world.RunFor(0.5);
-    EXPECT_TRUE(world.log.Contains("PassLevelSettlement::PassLevelAnimation->过关结算未接入,跳过 level 2"));
+    std::vector<std::shared_ptr<game::FlyIconData>> flights;
+    events->Subscribe(fw::FlyIcon, fw::EventDelegate1([&](const std::any& a) {
+                          flights.push_back(std::any_cast<std::shared_ptr<game::FlyIconData>>(a));
+                      }));
+    world.RunFor(1);
     EXPECT_TRUE(Mediator()->CheckGoalAccomplished());
+    // The animation waits for the target icons; once they have landed, the settlement sends the pass.
+    EXPECT_TRUE(Mediator()->PassAnimationRunning());
+    EXPECT_EQ(net->Count("idiom/passLevel"), 0);
+    for (const auto& flight : flights) flight->Callback();
+    world.RunFor(0.5);
+    EXPECT_EQ(net->Count("idiom/passLevel"), 1);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_P(DebugButtons, DoWhatTheirTitleSays) {
     ASSERT_TRUE(hit == button || (hit && hit->parent() == button)) << "the tap reaches the button";
 
     EXPECT_EQ(manager->IsOpen<WinGM>(), !c.closesPanel);
-    EXPECT_EQ(world.log.Count("PassLevelSettlement::OnPassLevelSuccess"), c.passes ? 1 : 0);
+    EXPECT_EQ(world.log.Count("OnPassLevelSuccess"), c.passes ? 1 : 0);
     // The shortcut passes with a board reset first.
     EXPECT_EQ(game::GameMediator::Instance()->GameData()->blockArray[0] == nullptr, c.passes);
     const std::vector<CashLogVO> records = MainCashRecords();
