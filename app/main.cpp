@@ -24,8 +24,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "shell/data/GameRemoteData.h"
+#include "shell/game/GameMgr.h"
 #include "shell/launch/EngineLaunch.h"
 #include "shell/launch/MainProcess.h"
+#include "shell/net/HttpNetSetting.h"
 #include "sdk/facade/PLCommonConfig.h"
 #include "tools/devserver/CloudSaveServer.h"
 #include "tools/devserver/Server.h"
@@ -216,6 +219,12 @@ int main(int argc, char** argv) {
         finger->Stop();
         engine::Debug::Log(summary->Line());
         summary->Stop();
+        // With the server in this process, both sides of the level can be compared.
+        if (auto account = devServer.Running() ? devServer.FindAccount(game::HttpNetSetting::PlDeviceId) : std::nullopt) {
+            const auto remote = game::GameMgr::Instance()->RemoteData();
+            engine::Debug::Log(lang::Format("autoplay: level {0} on the client, {1} on the server",
+                                            remote ? remote->level : 0, account->level));
+        }
     }
     engine::Engine::Shutdown();
     android::SetHost(nullptr);

@@ -18,6 +18,9 @@
 #include "platform/gui/GButton.h"
 #include "platform/gui/GTextField.h"
 #include "rewards/reward/WinGetReward.h"
+#include "sdk/config/PLConfig.h"
+#include "sdk/facade/PL.h"
+#include "sdk/rule/PLRule.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/PassLevelReceiveData.h"
@@ -362,6 +365,45 @@ TEST_F(Settlement, ACreditWithoutThePassWindowAsksForTheNextLevelAfterIt) {
     reward->Close();
     EXPECT_GT(When([this] { return net->Count("idiom/levelinfo") == 1; }), 0);
 }
+
+// ---- the pass window
+
+TEST_F(Settlement, ThePassWindowClosesAtItsEffectsEndAndAsksForTheNextLevelOnce) {
+    manager->Show<WinPassLevel>();
+    const double shown = When([this] { return Open<WinPassLevel>(); });
+    const double closed = When([this] { return !Open<WinPassLevel>(); }, 3);
+    ASSERT_GT(closed, 0);
+    // The effect's 1.2 s (and its loading), before the 1.5-s timer, which then finds it closed.
+    EXPECT_LT(closed - shown, 1.5);
+    EXPECT_GE(closed - shown, 1.2);
+    world.RunFor(1);
+    EXPECT_EQ(net->Count("idiom/levelinfo"), 1);
+}
+
+struct InterstitialCase {
+    int tgcp;
+    int level;  // the account's, after the pass
+    bool shown;
+};
+void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << "tgcp " << c.tgcp << " level " << c.level; }
+
+class PassInterstitial : public Settlement, public testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(PassInterstitial, ComesFromTheLevelTheSwitchNames) {
+    const InterstitialCase& c = GetParam();
+    dynamic_cast<game::PLConfig*>(game::PL::PLConfig())
+        ->setConfigString(R"({"interstitialads":[{"code":"inter-0","ecpm":-1}],"abtest":{"tgcp":{"default":)" +
+                          std::to_string(c.tgcp) + "}}}");
+    dynamic_cast<game::PLRule*>(game::PL::Rule())->init();
+    GameMgr::Instance()->RemoteData()->SetLevel(c.level);
+    manager->Show<WinPassLevel>();
+    ASSERT_GT(When([this] { return Open<WinPassLevel>(); }), 0);
+    EXPECT_EQ(world.log.Contains("InterstitialRule::_showNext->inter-0"), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassInterstitial,
+                         testing::Values(InterstitialCase{0, 9, false}, InterstitialCase{5, 5, true},
+                                         InterstitialCase{5, 4, false}));
 
 // ---- the lost level and the game-over window
 
