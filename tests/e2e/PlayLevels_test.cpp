@@ -11,6 +11,8 @@
 #include "framework/ui/IUIManager.h"
 #include "gameplay/GameMediator.h"
 #include "gameplay/GameScene.h"
+#include "gameplay/WinGameOverFail.h"
+#include "gameplay/board/RuntimeGameData.h"
 #include "platform/engine/Random.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
@@ -99,6 +101,31 @@ TEST(PlayLevels, AServerThatFailsThePassTwiceStillAdvancesOneLevel) {
     for (const auto& line : game.TimedLines()) {
         EXPECT_EQ(line.text.find(R"("activity_ststus":"失败")"), std::string::npos) << line.text;
     }
+}
+
+// The board can be lost: a full bar opens the game-over window, the player presses it, and the same
+// level starts again with a fresh board, on the client and on the server.
+TEST(PlayLevels, ALostLevelEndsInTheGameOverWindowAndStartsAgain) {
+    testsupport::World world;
+    testsupport::GameBoot game(world);
+    engine::Random::InitState(1);
+    ASSERT_TRUE(game.RunToLobby(30));
+    player::ScriptedPlayer finger;
+    finger.Start();
+    auto* ui = fw::App::Module<fw::IUIManager>();
+    ASSERT_TRUE(game.RunUntil([ui] { return ui->IsOpen<game::WinGameOverFail>(); }, 900));
+    const int lost = ClientLevel();
+    const int passes = Count(game.SentPaths(), "idiom/passLevel");
+    ASSERT_TRUE(game.RunUntil([ui, lost] { return !ui->IsOpen<game::WinGameOverFail>() && Playing(lost); }, 30));
+    finger.Stop();
+    EXPECT_EQ(GameMediator::Instance()->GameData()->clearGroupCount, 0);
+    EXPECT_EQ(ClientLevel(), lost);
+    EXPECT_EQ(game.server.FindAccount(kDevice)->level, lost);
+    EXPECT_EQ(Count(game.SentPaths(), "idiom/passLevel"), passes);
+    int reports = 0;
+    for (const auto& line : game.TimedLines())
+        reports += line.text.find(R"(Value : {"activity_ststus":"失败"})") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reports, 1);
 }
 
 }  // namespace

@@ -344,7 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParamCase{"CreditAsText", 2, R"({"2":{"noVideoMoney":"30"}})", "OnPassLevelSuccess", 30},
         ParamCase{"AppleWithoutWxCoin", 11, R"({"11":{"redCoin":5}})", "winParamMap中11的wxCoin缺失", 0},
         ParamCase{"AppleRead", 11, R"({"11":{"redCoin":5,"wxCoin":2}})", "WinAppleRed窗口未接入,跳过显示 state 0 redCoin 5 wxCoin 2", 0},
-        ParamCase{"LevelAppleWithoutEntry", 502, R"({"11":{"redCoin":5}})", "winParamMap没有502的参数", 0}));
+        ParamCase{"LevelAppleWithoutEntry", 502, R"({"11":{"redCoin":5}})", "winParamMap没有502的参数", 0},
+        // Windows that are not in the game yet, and a video that cannot play here: the chain goes on.
+        ParamCase{"CashWindow", 1, "{}", "WinCashMain窗口未接入,跳过显示", 0},
+        ParamCase{"VideoWithoutSlots", 500, "{}", "OnPassLevelSuccess", 0}));
 
 TEST_F(Settlement, AReplyWithoutThePassWindowStillEndsInTheNextLevel) {
     PassWith(R"("gameWinList":[],"overWinList":[])");
