@@ -1,10 +1,8 @@
 #include "gameplay/GameOverChain.h"
 
-#include <cmath>
-#include <limits>
 #include <map>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "framework/core/App.h"
@@ -18,6 +16,7 @@
 #include "gameplay/WinTipForDifficulty.h"
 #include "lang/Format.h"
 #include "rewards/ad/ADManager.h"
+#include "rewards/ad/RemoteConfigValue.h"
 #include "rewards/ad/ShowVideoContext.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/MessageType.h"
@@ -32,42 +31,6 @@ namespace {
 using lang::json::Json;
 
 fw::IUIManager* Ui() { return fw::App::Module<fw::IUIManager>(); }
-
-// A parameter value as an int: an integral number, a number rounded to the nearest (halves to even),
-// or a decimal text; nullopt for anything else or a value outside int.
-std::optional<int> ToInt(const Json& value) {
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            const auto v = value.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-            return static_cast<int>(v);
-        }
-        const auto v = value.get<std::int64_t>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-        return static_cast<int>(v);
-    }
-    if (value.is_number_float()) {
-        const double rounded = std::nearbyint(value.get<double>());
-        if (!std::isfinite(rounded) || rounded < std::numeric_limits<int>::min() ||
-            rounded > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<int>(rounded);
-    }
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        std::size_t used = 0;
-        try {
-            const long long v = std::stoll(text, &used, 10);
-            while (used < text.size() && (text[used] == ' ' || text[used] == '\t')) ++used;
-            if (used != text.size() || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-                return std::nullopt;
-            return static_cast<int>(v);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
 
 using ParamEntry = std::map<std::string, Json>;
 
@@ -92,7 +55,7 @@ std::optional<std::vector<int>> Params(const PassLevelNetReceiveData* reply, EWi
     std::vector<int> values;
     for (const char* key : keys) {
         auto it = entry->find(key);
-        std::optional<int> value = it == entry->end() ? std::nullopt : ToInt(it->second);
+        std::optional<int> value = it == entry->end() ? std::nullopt : RemoteConfigValue::ToInt(it->second);
         if (!value) {
             fw::LogUtil::LogWaring(lang::Format(
                 "AbstractGameOverChain::showWinByType->winParamMap中{0}的{1}缺失或不是数字,跳过该窗口", number, key));
@@ -119,7 +82,7 @@ std::vector<int> Degree(const PassLevelNetReceiveData* reply) {
     if (!array.is_array()) throw std::runtime_error("degree is not an array: " + lang::json::Dump(array));
     std::vector<int> values;
     for (const Json& v : array) {
-        std::optional<int> n = v.is_number_integer() ? ToInt(v) : std::nullopt;
+        std::optional<int> n = v.is_number_integer() ? RemoteConfigValue::ToInt(v) : std::nullopt;
         if (!n) throw std::runtime_error("degree holds a value that is no int: " + lang::json::Dump(v));
         values.push_back(*n);
     }
@@ -159,6 +122,14 @@ void AbstractGameOverChain::EndChain() {
     fw::LogUtil::LogWaring("AbstractGameOverChain::EndChain->过关回复没有过关窗口,直接进入下一关");
     if (context.PassWindowShown) *context.PassWindowShown = true;
     GameMediator::Instance()->StartRequestGame(nullptr);
+}
+
+bool AbstractGameOverChain::showFront(std::vector<EWinType>& list) {
+    if (list.empty()) return false;
+    const EWinType kind = list.front();
+    list.erase(list.begin());
+    showWinByType(kind, nullptr);
+    return true;
 }
 
 std::string AbstractGameOverChain::WinTypeName(EWinType winType) {
@@ -268,13 +239,10 @@ void GameOverInChain::Execute(GameOverChainData chainContext) {
 
 void GameOverInChain::showInGameWinQuene() {
     const std::shared_ptr<PassLevelNetReceiveData> reply = Observed();
-    if (!reply || reply->gameWinList.empty()) {
+    if (!reply || !showFront(reply->gameWinList)) {
         Next();
         return;
     }
-    const EWinType kind = reply->gameWinList.front();
-    reply->gameWinList.erase(reply->gameWinList.begin());
-    showWinByType(kind, nullptr);
     ViewUtil::ShowWindowByQueue(lang::Action(this, &GameOverInChain::showInGameWinQuene), true);
 }
 
@@ -290,13 +258,10 @@ void GameOverOutChain::Execute(GameOverChainData chainContext) {
 
 void GameOverOutChain::showOverGameWinQuene() {
     const std::shared_ptr<PassLevelNetReceiveData> reply = Observed();
-    if (!reply || reply->overWinList.empty()) {
+    if (!reply || !showFront(reply->overWinList)) {
         EndChain();
         return;
     }
-    const EWinType kind = reply->overWinList.front();
-    reply->overWinList.erase(reply->overWinList.begin());
-    showWinByType(kind, nullptr);
     ViewUtil::ShowWindowByQueue(lang::Action(this, &GameOverOutChain::showOverGameWinQuene), true);
 }
 

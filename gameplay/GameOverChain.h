@@ -8,6 +8,7 @@
 // 501 asks for it itself once the lists are spent, so the player never stays on an emptied board.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lang/Delegate.h"
 #include "shell/net/ReplyRecords.h"
@@ -49,6 +50,8 @@ protected:
     virtual IGameOverChain* nextChain() const = 0;
     // The observed pass reply, or nullptr.
     static std::shared_ptr<PassLevelNetReceiveData> Observed();
+    // Takes the first kind off the list and shows it; false for an empty list.
+    bool showFront(std::vector<EWinType>& list);
     // The end of the lists: the next level, unless the pass window asks for it.
     void EndChain();
 
