@@ -28,6 +28,7 @@
 #include "rewards/ad/InterstitialAdPositionID.h"
 #include "rewards/ad/RemoteConfigValue.h"
 #include "rewards/cash/CashMediator.h"
+#include "rewards/task/WinTask.h"
 #include "sdk/bridge/IPlatformBridge.h"
 #include "sdk/bridge/PLRecords.h"
 #include "sdk/config/IPLConfig.h"
@@ -436,7 +437,9 @@ void GameScene::OnClickGM() { GameMediator::Instance()->QuickPass(); }
 
 void GameScene::OnUnlockClick() { SkipWindow("OnUnlockClick", "WinUnlockExtraGrid"); }
 
-void GameScene::OnTaskClick() { SkipWindow("OnTaskClick", "WinTask"); }
+void GameScene::OnTaskClick() {
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinTask>();
+}
 
 void GameScene::OnSignClick() { SkipWindow("OnSignClick", "WinSignIn"); }
 

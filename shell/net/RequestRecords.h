@@ -88,6 +88,13 @@ struct RequestAlipayRTAStateData {
 };
 JSON_RECORD(RequestAlipayRTAStateData, OAID);
 
+// "task/getReward": the tab (0 pass, 1 clear) and the task's row in the task table.
+struct RequestTaskGetRewardData {
+    int taskType = 0;
+    int taskId = 0;
+};
+JSON_RECORD(RequestTaskGetRewardData, taskType, taskId);
+
 // "bind/bindWX".
 struct RequestWeiXinBindData {
     std::optional<std::string> wxOpenId;

@@ -215,6 +215,27 @@ Json TaskRewardState(Call& c) {
     return ToJson(r);
 }
 
+// Pays a waiting task reward once: refused for a row out of the table, a tab other than 0 or 1, or a
+// task that is not waiting (still open, or already taken).
+Json TaskGetReward(Call& c) {
+    std::optional<game::RequestTaskGetRewardData> claim =
+        lang::json::FromJson<game::RequestTaskGetRewardData>(c.request);
+    if (!claim || claim->taskId < 0 || static_cast<std::size_t>(claim->taskId) >= c.tasks.size() ||
+        (claim->taskType != 0 && claim->taskType != 1))
+        return Refused();
+    Account& a = c.account;
+    const game::TaskRewardStateData s = TaskStates(a, c.tasks)[claim->taskId];
+    const bool pass = claim->taskType == 0;
+    if ((pass ? s.PassState : s.ClearState) != 1) return Refused();
+    const TaskRow& row = c.tasks[static_cast<std::size_t>(claim->taskId)];
+    const int diamonds = pass ? row.PassDiamond : row.ClearDiamond;
+    (pass ? a.passTaken : a.clearTaken).insert(claim->taskId);
+    a.wxCoin += diamonds;
+    game::TaskGetRewardReceiveData r;
+    r.wxCoin = diamonds;
+    return ToJson(r);
+}
+
 Json NoVideo() {
     fw::BaseNetReceiveData reply;
     reply.error = kErrorNoVideo;
@@ -291,6 +312,7 @@ constexpr Route kRoutes[] = {
     {game::MessageType::MainCashInfo, false, &MainCashPage},
     {game::MessageType::SignHomePage, false, &SignHomePage},
     {game::MessageType::TaskRewardState, false, &TaskRewardState},
+    {game::MessageType::TaskGetReward, false, &TaskGetReward},
     {game::MessageType::StartVideo, false, &StartVideo},
     {game::MessageType::EndVideo, false, &EndVideo},
     {game::MessageType::VideoTimeOut, false, &TimeOutVideo},

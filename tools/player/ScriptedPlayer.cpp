@@ -1,5 +1,7 @@
 #include "tools/player/ScriptedPlayer.h"
 
+#include <vector>
+
 #include "lang/Format.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -35,7 +37,12 @@ void ScriptedPlayer::OnFrame() {
 
 void ScriptedPlayer::Act() {
     const double now = engine::Time::unscaledTimeAsDouble();
-    const Action action = Choose(Look());
+    Sight sight = Look();
+    std::erase_if(sight.waiting, [&](const SeenButton& b) {
+        auto it = restUntil_.find(b.window + " " + b.button);
+        return it != restUntil_.end() && now < it->second;
+    });
+    const Action action = Choose(sight);
     if (action.kind == Action::Kind::None) return;
     if (action.kind == Action::Kind::Button) {
         const bool again = action.what == lastButton_ && action.at == lastButtonAt_;
@@ -43,6 +50,7 @@ void ScriptedPlayer::Act() {
         lastButton_ = action.what;
         lastButtonAt_ = action.at;
         lastButtonTime_ = now;
+        if (const float rest = sight.waiting.front().rest; rest > 0) restUntil_[action.what] = now + rest;
         ++buttons_;
         engine::Debug::Log(
             lang::Format("player: press {0} at ({1}, {2})", action.what, action.at.x, action.at.y));

@@ -2,6 +2,7 @@
 // The scripted player: a stand-in for the player's finger. At a human pace of game time it looks at
 // the screen (Sight.h) and taps it through the UI toolkit's stage, as a touch at a screen point,
 // never by calling the game's handlers.
+#include <map>
 #include <string>
 
 #include "platform/gui/Types.h"
@@ -43,6 +44,7 @@ private:
     std::string lastButton_;
     gui::Vector2 lastButtonAt_;
     double lastButtonTime_ = -1e9;
+    std::map<std::string, double> restUntil_;  // window and button -> when it may be pressed again
     int tiles_ = 0;
     int buttons_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "platform/gui/Controller.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
@@ -60,6 +61,19 @@ gui::GObject* Find(gui::GObject* from, std::string_view path) {
     return at;
 }
 
+// Whether the controller at the end of the path ("Content.state") shows the page.
+bool ShowsPage(gui::GObject* view, const WindowButton::Shows& shows) {
+    const std::size_t dot = shows.controller.rfind('.');
+    gui::GObject* owner =
+        dot == std::string::npos ? view : Find(view, std::string_view(shows.controller).substr(0, dot));
+    auto* component = owner ? owner->As<gui::GComponent>() : nullptr;
+    const gui::Controller* controller =
+        component ? component->GetController(dot == std::string::npos ? std::string_view(shows.controller)
+                                                                      : std::string_view(shows.controller).substr(dot + 1))
+                  : nullptr;
+    return controller && controller->selectedIndex() == shows.page;
+}
+
 struct Walk {
     const std::vector<WindowButton>& table;
     Sight sight;
@@ -100,10 +114,13 @@ struct Walk {
             if (entry.window != name) continue;
             gui::GObject* button = Find(view, entry.button);
             if (!button) continue;
+            if (!std::all_of(entry.when.begin(), entry.when.end(),
+                             [view](const WindowButton::Shows& shows) { return ShowsPage(view, shows); }))
+                continue;
             const gui::Vector2 at = Centre(button);
             gui::GObject* hit = gui::Stage::HitTest(at.x, at.y);
             if (Within(hit, entry.anywhere ? view : button))
-                sight.waiting.push_back({entry.window, entry.button, at});
+                sight.waiting.push_back({entry.window, entry.button, at, entry.rest});
         }
     }
 
@@ -145,6 +162,13 @@ const std::vector<WindowButton>& WindowButtons() {
         {"winSignIn", "content.btn_close"},
         {"winSignIn", "btn_close"},
         {"Setting", "comContent.btnClose"},
+        // Tasks: a red point on the task button opens the window (now and then); a claim face is
+        // pressed, a tab whose red point shows is looked at, and the window is closed.
+        {"GameScene", "ButtonTask", false, {{"ButtonTask.redPointState", 1}}, 60.0f},
+        {"WinTask", "Content.ButtonClose"},
+        {"WinTask", "Content.ButtonPassBar", false, {{"Content.ButtonPassBar.redPoint", 1}, {"Content.state", 1}}},
+        {"WinTask", "Content.ButtonClearBar", false, {{"Content.ButtonClearBar.redPoint", 1}, {"Content.state", 0}}},
+        {"ListPassItem", "ButtonGet", false, {{"ButtonGet.state", 1}}},
     };
     return table;
 }

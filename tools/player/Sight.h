@@ -26,6 +26,7 @@ struct SeenButton {
     std::string window;  // the window's component name
     std::string button;  // the button's path of child names in it
     gui::Vector2 at;     // where the player taps it
+    float rest = 0;      // seconds before the player presses it again (0: the player's patience)
 };
 
 struct Sight {
@@ -36,11 +37,21 @@ struct Sight {
 
 // The windows that wait for the player, and the button that a player presses in each. With
 // anywhere set, the button is a mark to tap at and whatever of the window lies there takes the tap
-// (the tap guide's pointer over its panel, a guide mask's hole over its trigger).
+// (the tap guide's pointer over its panel, a guide mask's hole over its trigger). A button with
+// conditions waits only while each named controller shows its page (the look a player goes by: a red
+// point, a button's claim face, the tab on show); the path of child names ends in the controller's
+// name ("ButtonTask.redPointState"). With rest, a player who pressed it leaves it alone that long
+// (the task window, opened now and then, not each time its red point is seen).
 struct WindowButton {
+    struct Shows {
+        std::string controller;
+        int page = 0;
+    };
     std::string window;
     std::string button;
     bool anywhere = false;
+    std::vector<Shows> when = {};
+    float rest = 0;
 };
 const std::vector<WindowButton>& WindowButtons();
 

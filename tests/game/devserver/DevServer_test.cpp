@@ -423,6 +423,48 @@ TEST_F(DevServerTest, EachPassMovesOneLevelListsThePassWindowAndPaysTheCreditItL
     EXPECT_EQ(player.Reply<game::LevelInfoNetReceiveData>(player.Call("idiom/levelinfo", "{}"))->level, 3);
 }
 
+// A waiting task reward is paid once, in diamonds into the account; anything else is refused.
+TEST_F(DevServerTest, ATaskRewardIsPaidOnceWhenItWaits) {
+    devserver::Account a = Rich();  // level 5: pass rows 0 to 2 reached
+    a.clearCount = 10;
+    a.passTaken = {0};
+    server.PutAccount("dev-t", a);
+    Player player(port, "dev-t");
+    ASSERT_TRUE(player.Login());
+    const auto tasks = devserver::LoadTaskTable();
+    ASSERT_GE(tasks.size(), 2u);
+
+    struct Case {
+        const char* body;
+        int error, paid, wxCoin;
+    };
+    const int pass1 = tasks[1].PassDiamond, clear0 = tasks[0].ClearDiamond;
+    const Case cases[] = {
+        {R"({"taskType":0,"taskId":1})", 0, pass1, 56 + pass1},
+        {R"({"taskType":0,"taskId":1})", 1, 0, 56 + pass1},  // taken
+        {R"({"taskType":0,"taskId":0})", 1, 0, 56 + pass1},  // taken before
+        {R"({"taskType":1,"taskId":1})", 1, 0, 56 + pass1},  // 20 clears not reached
+        {R"({"taskType":1,"taskId":0})", 0, clear0, 56 + pass1 + clear0},
+        {R"({"taskType":2,"taskId":0})", 1, 0, 56 + pass1 + clear0},
+        {R"({"taskType":0,"taskId":-1})", 1, 0, 56 + pass1 + clear0},
+        {R"({"taskType":0,"taskId":100000})", 1, 0, 56 + pass1 + clear0},
+        {R"({"taskType":"x"})", 1, 0, 56 + pass1 + clear0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto reply = player.Reply<game::TaskGetRewardReceiveData>(player.Call("task/getReward", c.body));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error, c.error);
+        EXPECT_EQ(reply->wxCoin, c.paid);
+        EXPECT_EQ(server.FindAccount("dev-t")->wxCoin, c.wxCoin);
+    }
+    auto state = player.Reply<game::TaskRewardStateReceiveData>(player.Call("task/getRewardState", "{}"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->rewardState.at(1).PassState, 2);
+    EXPECT_EQ(state->rewardState.at(0).ClearState, 2);
+    EXPECT_EQ(state->rewardState.at(2).PassState, 1);
+}
+
 TEST_F(DevServerTest, PlayersOnManyThreadsAreServedTogether) {
     game::RSACrypto::GenerateRSAKey();  // made once, before the threads share it
     std::vector<std::thread> threads;

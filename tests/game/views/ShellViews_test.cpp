@@ -101,7 +101,8 @@ TEST(ShellViews, EachBinderRegistersEveryViewOfItsPackage) {
         int count;
     };
     for (const Binder& b : {Binder{"A_Common", 47}, Binder{"loading", 7}, Binder{"Setting", 6},
-                            Binder{"Tips", 6}, Binder{"GameScene", 30}, Binder{"GameFail", 3}}) {
+                            Binder{"Tips", 6}, Binder{"GameScene", 30}, Binder{"GameFail", 3},
+                            Binder{"Task", 7}}) {
         SCOPED_TRACE(b.package);
         gui::UIObjectFactory::Clear();
         BinderRegistry::BindAllFn bindAll = BinderRegistry::Find(b.package);
@@ -131,7 +132,7 @@ TEST(ShellViews, ThePackageBundlesAndTheLoadingAnimationAreInTheManifest) {
     auto isListed = [&](const std::string& name) {
         return std::find(listed.begin(), listed.end(), name) != listed.end();
     };
-    for (std::string package : {"A_Common", "loading", "Setting", "Tips", "GameScene", "GameFail"}) {
+    for (std::string package : {"A_Common", "loading", "Setting", "Tips", "GameScene", "GameFail", "Task"}) {
         SCOPED_TRACE(package);
         for (const std::string& bundle : {"UI/" + package + "_Desc", "UI/" + package + "_Res"}) {
             EXPECT_TRUE(isListed(assets::ToLower(bundle))) << bundle;
