@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <exception>
 #include <map>
 #include <mutex>
+#include <new>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Arrival.h"
@@ -20,18 +23,36 @@ void GlobalInit() {
 
 struct Transfer {
     std::string body;
+    std::size_t maxBody = 0;
     bool headersOnly = false;
     bool stoppedAtBody = false;
+    bool tooLarge = false;
+    bool outOfMemory = false;
 };
 
+// Returning less than was given aborts the transfer. Nothing may throw through libcurl.
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     if (transfer->headersOnly) {
         transfer->stoppedAtBody = true;
-        return 0;  // aborts the transfer; the status is already known
+        return 0;  // the status is already known
     }
-    transfer->body.append(data, size * count);
-    return size * count;
+    const std::size_t n = size * count;
+    if (n > transfer->maxBody - transfer->body.size()) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    try {
+        transfer->body.append(data, n);
+    } catch (const std::bad_alloc&) {
+        transfer->outOfMemory = true;
+        return 0;
+    }
+    return n;
+}
+
+std::string TooLargeText(std::size_t maxBody) {
+    return "the reply is larger than " + std::to_string(maxBody) + " bytes";
 }
 
 struct EasyHandle {
@@ -81,7 +102,17 @@ void HttpClient::Send(Request request, Callback callback) {
         engine::Arrival::Begin(std::chrono::duration<double>(kVirtualRoundTrip).count());
     engine::Worker::Run([request = std::move(request), callback = std::move(callback), self, timeout,
                          arrival]() mutable {
-        Response response = Perform(request, timeout);
+        Response response;
+        try {
+            response = Perform(request, timeout);
+        } catch (const std::exception& e) {
+            // Out of memory, mostly: the request still comes back, as a failure.
+            response = Response{};
+            response.error = e.what();
+        } catch (...) {
+            response = Response{};
+            response.error = "the call failed";
+        }
         // A request that was never answered lands when its time-out has run.
         std::optional<double> lands;
         if (response.timedOut) lands = std::chrono::duration<double>(timeout).count();
@@ -106,6 +137,7 @@ Response HttpClient::Perform(const Request& request, std::chrono::milliseconds t
     char errorText[CURL_ERROR_SIZE] = {};
     Transfer transfer;
     transfer.headersOnly = request.headersOnly;
+    transfer.maxBody = request.maxBody;
 
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
@@ -114,6 +146,9 @@ Response HttpClient::Perform(const Request& request, std::chrono::milliseconds t
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    // A body announced as too long is refused before any of it is read.
+    if (!request.headersOnly)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBody));
     // No "Expect: 100-continue" round trip for small bodies.
     easy.headers = curl_slist_append(easy.headers, "Expect:");
 
@@ -148,6 +183,16 @@ Response HttpClient::Perform(const Request& request, std::chrono::milliseconds t
     if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer.stoppedAtBody && status != 0)) {
         response.status = static_cast<int>(status);
         response.body = std::move(transfer.body);
+        return response;
+    }
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.status = static_cast<int>(status);
+        response.tooLarge = true;
+        response.error = TooLargeText(request.maxBody);
+        return response;
+    }
+    if (transfer.outOfMemory) {
+        response.error = "out of memory while reading the reply";
         return response;
     }
     response.timedOut = code == CURLE_OPERATION_TIMEDOUT;

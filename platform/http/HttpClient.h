@@ -3,8 +3,11 @@
 // whole call; its result comes back on the main thread (engine::Arrival), so nothing blocks a frame in
 // real time. On the virtual clock a round trip costs kVirtualRoundTrip of game time, and a request
 // that is never answered comes back as a time-out once the time-out has run in game time, whatever
-// the machine's speed. Redirects are not followed; only http and https are spoken.
+// the machine's speed. Redirects are not followed; only http and https are spoken. A body longer than
+// the request's limit (4 MB unless set) is not read on: the call fails, and so does one that runs out
+// of memory, so every request comes back.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +24,10 @@ struct Request {
     std::string contentType;          // sent only with a body
     // Ends the call once the status line and headers are in; the body is not read.
     bool headersOnly = false;
+    // A longer body ends the call as a failure (Response::tooLarge).
+    std::size_t maxBody = kMaxBodyBytes;
+
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;  // 4 MB
 };
 
 struct Response {
@@ -28,6 +35,7 @@ struct Response {
     std::string body;
     std::string error;  // why no response arrived (time-out, refused, bad address); empty otherwise
     bool timedOut = false;
+    bool tooLarge = false;  // the body went past the request's maxBody; it is dropped
 
     bool Failed() const { return !error.empty(); }
 };

@@ -14,7 +14,8 @@ public:
     // An empty key or input logs an error and comes back unchanged; nothing else fails.
     static std::string EncodeString(std::string_view input, std::string_view key);
     // An empty key or input logs an error and comes back unchanged. Undecodable data gives nullopt,
-    // without a log line: the caller decides what a failed reply means.
+    // without a log line: the caller decides what a failed reply means. So does data that would
+    // decompress past its bound (lz::OutputLimit): the text is then at most three bytes a unit of it.
     static std::optional<std::string> DecodeString(std::string_view input, std::string_view key);
 
     // The code point values of a text: a surrogate pair is one value, any other unit (a lone surrogate

@@ -252,27 +252,31 @@ private:
     int count_ = 0;
 };
 
+// Past its limit the writer refuses: the reader sees Full() and fails the call.
 class Writer {
 public:
-    explicit Writer(std::u16string& units) : units_(units) {
+    Writer(std::u16string& units, std::size_t limit) : units_(units), limit_(limit) {
         if (units_.size() < 256) units_.resize(256);
         data_ = units_.data();
     }
     std::size_t Size() const { return size_; }
 
-    // The one place where the output grows.
-    void Room(std::size_t more) {
-        if (units_.size() - size_ >= more) return;
-        units_.resize(std::max(units_.size() * 2, size_ + more));
+    // The one place where the output grows: by doubling (amortised linear), never past the limit.
+    bool Room(std::size_t more) {
+        if (more > limit_ - size_) return false;
+        if (units_.size() - size_ >= more) return true;
+        units_.resize(std::min(std::max(units_.size() * 2, size_ + more), limit_));
         data_ = units_.data();
+        return true;
     }
-    void Unit(char16_t unit) {
-        Room(1);
+    bool Unit(char16_t unit) {
+        if (!Room(1)) return false;
         data_[size_++] = unit;
+        return true;
     }
-    // A phrase that lies wholly before the end.
+    // A phrase that lies wholly before the end; npos when it does not fit under the limit.
     std::size_t Copy(const Phrase& phrase) {
-        Room(phrase.length);
+        if (!Room(phrase.length)) return std::string::npos;
         const std::size_t at = size_;
         const char16_t* from = data_ + phrase.start;
         char16_t* to = data_ + at;
@@ -287,6 +291,7 @@ public:
 
 private:
     std::u16string& units_;
+    const std::size_t limit_;
     char16_t* data_;
     std::size_t size_ = 0;
 };
@@ -297,7 +302,7 @@ struct DecompressScratch {
 
 }  // namespace
 
-bool Decompress(std::string_view input, std::u16string& units, std::size_t& length) {
+bool Decompress(std::string_view input, std::u16string& units, std::size_t& length, std::size_t maxUnits) {
     length = 0;
     if (input.empty()) return false;
     for (char c : input) {
@@ -320,13 +325,12 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
     phrases.assign(3, Phrase{0, 0});  // 0-2 are the codes and hold nothing
 
     Reader reader(input);
-    Writer out(units);
+    Writer out(units, maxUnits);
     auto readLiteral = [&](std::uint32_t code) {
         std::uint32_t unit = 0;
         if (!reader.Read(code == 0 ? 8 : 16, unit)) return false;
         phrases.push_back({out.Size(), 1});
-        out.Unit(static_cast<char16_t>(unit));
-        return true;
+        return out.Unit(static_cast<char16_t>(unit));
     };
 
     std::uint32_t code = 0;
@@ -349,6 +353,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
         if (code >= 3 && code < phrases.size()) {
             entry = phrases[code];
             entry.start = out.Copy(entry);
+            if (entry.start == std::string::npos) return false;
         } else if (code == 2) {
             length = out.Size();
             return true;
@@ -359,7 +364,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
         } else if (code == phrases.size()) {
             // The phrase being defined: the previous one and its own first unit.
             const std::size_t at = out.Copy(w);
-            out.Unit(units[w.start]);
+            if (at == std::string::npos || !out.Unit(units[w.start])) return false;
             entry = Phrase{at, w.length + 1};
             phrases.push_back(entry);
             shrinkWindow();

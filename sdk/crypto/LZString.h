@@ -18,7 +18,8 @@ public:
     static std::string CompressToEncodedURIComponent(std::u16string_view input);
 
     // Fails (nullopt) on the empty text, on any character outside the alphabet, on data that ends
-    // before its end mark, and on a reference to a phrase that does not exist yet. The 65th symbol
+    // before its end mark, on a reference to a phrase that does not exist yet, and on a text longer
+    // than the bound of its data's length (lz::OutputLimit in LzStream.h). The 65th symbol
     // reads as value 64, whose low six bits are zero, as in the published reader.
     static std::optional<std::u16string> DecompressFromEncodedURIComponent(std::string_view input);
 };

@@ -140,10 +140,29 @@ private:
     int numBits_ = 2;
 };
 
+// Decompressed text grows with the square of its data at worst (each phrase may be one unit longer
+// than the one before), so a few kilobytes from outside could ask for gigabytes. The output is held to
+// kUnitsPerCharacter units per input character (plus kSlackUnits), and never beyond kMaxUnits. The
+// game's replies come to about six units a character; only a text that repeats itself over and over
+// comes near the bound.
+inline constexpr std::size_t kUnitsPerCharacter = 1024;
+inline constexpr std::size_t kSlackUnits = 4096;
+inline constexpr std::size_t kMaxUnits = std::size_t{8} << 20;  // 16 MB of UTF-16
+// The most units that data of this many characters may decompress to.
+constexpr std::size_t OutputLimit(std::size_t inputSize) {
+    return inputSize >= (kMaxUnits - kSlackUnits) / kUnitsPerCharacter
+               ? kMaxUnits
+               : inputSize * kUnitsPerCharacter + kSlackUnits;
+}
+
 // Decompresses into units, which it reuses: the text is units[0, length). Fails (false) on the
-// empty text, on any character outside the alphabet, on data that ends before its end mark, and on
-// a reference to a phrase that does not exist yet.
-bool Decompress(std::string_view input, std::u16string& units, std::size_t& length);
+// empty text, on any character outside the alphabet, on data that ends before its end mark, on a
+// reference to a phrase that does not exist yet, and on output beyond maxUnits (the buffer then
+// stops growing at that size).
+bool Decompress(std::string_view input, std::u16string& units, std::size_t& length, std::size_t maxUnits);
+inline bool Decompress(std::string_view input, std::u16string& units, std::size_t& length) {
+    return Decompress(input, units, length, OutputLimit(input.size()));
+}
 
 // The calling thread's reusable unit buffer for Decompress (one per thread; not for nested use).
 std::u16string& ThreadUnits();

@@ -195,7 +195,13 @@ void HttpNetManager::SendObjectReceive(const std::string& msgType, BodyWriter bo
 
 void HttpNetManager::OnReply(const std::string& path, const std::shared_ptr<fw::INetReplyHandler>& reply,
                              bool isEncrypt, http::Response response) {
-    if (response.Failed()) {
+    if (response.tooLarge && (response.status == kStatusOk || response.status == 0)) {
+        // Never read whole, so no better than a garbled reply, and failed as one.
+        if (isEncrypt) NetFatalTip::Show(NetFatalTip::DisconnectText);
+        Fail(path, reply, response.error);
+        return;
+    }
+    if (response.Failed() && !response.tooLarge) {
         Fail(path, reply, response.error);
         return;
     }
@@ -211,23 +217,26 @@ void HttpNetManager::OnReply(const std::string& path, const std::shared_ptr<fw::
         return;
     }
     fw::LogUtil::Log("receive->" + path + " , EncryptMessage->" + response.body);
-
-    std::optional<std::string> text = std::move(response.body);
-    if (isEncrypt) {
-        text = PL::Crypto()->DecodeString(*text, HttpNetSetting::SecretKey());
-        if (!text) {
-            std::cerr << path << ": the reply could not be unscrambled\n";
-            NetFatalTip::Show(NetFatalTip::DisconnectText);
+    try {
+        std::optional<std::string> text = std::move(response.body);
+        if (isEncrypt) {
+            text = PL::Crypto()->DecodeString(*text, HttpNetSetting::SecretKey());
+            if (!text) {
+                std::cerr << path << ": the reply could not be unscrambled\n";
+                NetFatalTip::Show(NetFatalTip::DisconnectText);
+                Fail(path, reply, "the reply could not be unscrambled");
+                return;
+            }
         }
-    }
-    fw::LogUtil::Log("receive->" + path + " , DecryptMessage->" + text.value_or(""));
-    if (!text) {
-        Fail(path, reply, "the reply could not be unscrambled");
-        return;
-    }
-    std::string error;
-    if (!reply->Parse(*text, error)) {
-        Fail(path, reply, error.empty() ? "the reply could not be read" : error);
+        fw::LogUtil::Log("receive->" + path + " , DecryptMessage->" + *text);
+        std::string error;
+        if (!reply->Parse(*text, error)) {
+            Fail(path, reply, error.empty() ? "the reply could not be read" : error);
+            return;
+        }
+    } catch (const std::exception& e) {
+        // Out of memory, mostly: the request still ends, as a failure, not in the engine's loop.
+        Fail(path, reply, e.what());
         return;
     }
     if (reply->Record()->error == kErrorOutdated) NetFatalTip::Show(NetFatalTip::UpdateText);

@@ -5,6 +5,9 @@
 #include <random>
 
 #include "lang/UrlEncode.h"
+#include "sdk/crypto/EDcodeString.h"
+#include "sdk/crypto/LzStream.h"
+#include "tests/support/Hostile.h"
 
 using game::LZString;
 
@@ -79,4 +82,36 @@ TEST(LZString, EveryCutShortOfTheLastCharacterFails) {
     for (std::size_t n = 1; n + 1 < compressed.size(); ++n) {
         EXPECT_EQ(LZString::DecompressFromEncodedURIComponent(compressed.substr(0, n)), std::nullopt) << n;
     }
+}
+
+// Each phrase one unit longer than the last: the text grows with the square of the data, so the
+// output is held to a bound of the data's length and to an absolute cap. Only such texts come near
+// the bound: the game's replies decompress to about six units a character.
+TEST(LZString, OutputPastItsBoundIsRefused) {
+    const std::string small = testsupport::QuadraticLz(100);
+    EXPECT_EQ(LZString::DecompressFromEncodedURIComponent(small), std::u16string(1 + 100 * 103 / 2, u'A'));
+
+    // About 84 KB of data for about 1.7 GB of text.
+    const std::string hostile = testsupport::QuadraticLz(42000);
+    ASSERT_LT(hostile.size(), std::size_t{100} << 10);
+    testsupport::PeakMemory peak;
+    EXPECT_EQ(LZString::DecompressFromEncodedURIComponent(hostile), std::nullopt);
+    EXPECT_EQ(game::EDcodeString::DecodeString(hostile, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
+              std::nullopt);
+    EXPECT_LT(peak.GrowthMb(), 200u);
+
+    EXPECT_EQ(game::lz::OutputLimit(10), 10 * game::lz::kUnitsPerCharacter + game::lz::kSlackUnits);
+    EXPECT_EQ(game::lz::OutputLimit(std::size_t{4} << 20), game::lz::kMaxUnits);
+    // A text just at its bound still decompresses: the most codes whose text fits, found by halving.
+    auto fits = [](std::size_t n) {
+        return 1 + n * (n + 3) / 2 <= game::lz::OutputLimit(testsupport::QuadraticLz(n).size());
+    };
+    std::size_t codes = 1, over = 42000;
+    while (over - codes > 1) {
+        const std::size_t mid = (codes + over) / 2;
+        (fits(mid) ? codes : over) = mid;
+    }
+    const std::string atBound = testsupport::QuadraticLz(codes);
+    EXPECT_EQ(LZString::DecompressFromEncodedURIComponent(atBound)->size(), 1 + codes * (codes + 3) / 2);
+    EXPECT_EQ(LZString::DecompressFromEncodedURIComponent(testsupport::QuadraticLz(codes + 1)), std::nullopt);
 }

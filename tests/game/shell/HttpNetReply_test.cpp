@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "shell/net/ReplyRecords.h"
 #include "shell/net/RequestRecords.h"
 #include "tests/game/shell/NetFixture.h"
+#include "tests/support/Hostile.h"
 
 namespace {
 
@@ -281,6 +283,69 @@ TEST_F(ReplyTest, LoginReplyWithoutAUsableSkLeavesNoKey) {
         EXPECT_EQ(HttpNetSetting::SecretKey(), "") << body;
         EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "HttpNetManager::OnLoginReply->sk解密失败")) << body;
     }
+}
+
+// A reply far past the body limit, announced or not, and a small body that would decompress to
+// gigabytes: each fails as a garbled reply does (the disconnect dialog for a scrambled one), with one
+// short error line, and the request completes. The whole table stays far below the memory it asks for.
+TEST_F(ReplyTest, HostileRepliesFailCleanlyWithinAMemoryBound) {
+    struct Case {
+        std::string name;
+        nettest::TestServer::Answer answer;
+        bool encrypt;
+        std::string error;
+    };
+    constexpr std::size_t k64Mb = std::size_t{64} << 20;
+    const std::string tooLarge = "Net Error Message : the reply is larger than 4194304 bytes";
+    const std::vector<Case> cases = {
+        {"huge", {200, {}, {}, k64Mb, false}, true, tooLarge},
+        {"hugeChunked", {200, {}, {}, k64Mb, true}, true, tooLarge},
+        {"hugePlain", {200, {}, {}, k64Mb, true}, false, tooLarge},
+        {"expanding",
+         {200, testsupport::QuadraticLz(42000), {}},
+         true,
+         "Net Error Message : the reply could not be unscrambled"},
+    };
+    testsupport::PeakMemory peak;
+    for (const Case& c : cases) {
+        fatalTips.clear();
+        world.log.Clear();
+        auto result = Ask(c.name, c.answer, c.encrypt);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(result->Status, 417) << c.name;
+        EXPECT_EQ(result->Data, nullptr) << c.name;
+        EXPECT_EQ(data->GetObserverData<HomeInfoReceiveData>(c.name), nullptr) << c.name;
+        EXPECT_EQ(fatalTips.size(), c.encrypt ? 1u : 0u) << c.name;
+        std::vector<std::string> errors;  // of the request; the fixture has no host for the toast
+        for (const auto& line : world.log.Lines()) {
+            if (line.level == engine::LogLevel::Error && line.text.starts_with(c.name + " "))
+                errors.push_back(line.text);
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{c.name + " " + c.error});
+    }
+    RecordProperty("PeakGrowthMb", std::to_string(peak.GrowthMb()));
+    EXPECT_LT(peak.GrowthMb(), 200u);
+}
+
+// Running out of memory while a reply is read ends that request as a failure; it does not escape to
+// the engine's loop and leave the caller waiting for good.
+TEST_F(ReplyTest, OutOfMemoryCompletesTheRequestAsAFailure) {
+    struct Starved : fw::INetReplyHandler {
+        int delivered = -1;
+        bool HasCallback() const override { return true; }
+        bool Parse(const std::string&, std::string&) override { throw std::bad_alloc(); }
+        const fw::BaseNetReceiveData* Record() const override { return nullptr; }
+        void DropRecord() override {}
+        void Publish(fw::IDataManager&, const std::string&) override {}
+        void Deliver(int status) override { delivered = status; }
+    };
+    auto starved = std::make_shared<Starved>();
+    server.Reply("starved", {200, Scramble(R"({"error":0})"), {}});
+    net->SendObjectReceive("starved", {}, starved, true);
+    ASSERT_TRUE(PumpUntil([&] { return starved->delivered >= 0; }));
+    EXPECT_EQ(starved->delivered, 417);
+    EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "starved Net Error Message : std::bad_alloc"));
+    EXPECT_FALSE(world.log.Contains("exception:"));
 }
 
 TEST_F(ReplyTest, FatalReplyToastsAndWithoutAMessageBoxExitsThroughTheHost) {

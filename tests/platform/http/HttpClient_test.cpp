@@ -142,6 +142,28 @@ TEST_F(HttpClientTest, HeadersOnlyStopsBeforeTheBody) {
     EXPECT_TRUE(response.body.empty());
 }
 
+// Whether the length is announced or not, a body past the limit is not read on, and the call fails.
+TEST_F(HttpClientTest, BodyPastTheLimitFailsTheCall) {
+    constexpr std::size_t kLimit = http::Request::kMaxBodyBytes;
+    server.Reply("sized", {200, {}, {}, kLimit + 1, false});
+    server.Reply("chunked", {200, {}, {}, 16 * kLimit, true});
+    server.Reply("fits", {200, {}, {}, kLimit, true});
+    for (const char* path : {"sized", "chunked"}) {
+        std::optional<http::Response> result;
+        client.Get(server.Url() + path, Into(result));
+        ASSERT_TRUE(Wait(result)) << path;
+        EXPECT_TRUE(result->Failed()) << path;
+        EXPECT_TRUE(result->tooLarge) << path;
+        EXPECT_EQ(result->error, "the reply is larger than 4194304 bytes") << path;
+        EXPECT_TRUE(result->body.empty()) << path;
+    }
+    std::optional<http::Response> fits;
+    client.Get(server.Url() + "fits", Into(fits));
+    ASSERT_TRUE(Wait(fits));
+    EXPECT_FALSE(fits->Failed()) << fits->error;
+    EXPECT_EQ(fits->body.size(), kLimit);
+}
+
 TEST_F(HttpClientTest, DisposedClientDropsResultsStillOnTheirWay) {
     server.Reply("slow", {200, "late", 100ms});
     bool called = false;

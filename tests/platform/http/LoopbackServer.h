@@ -2,8 +2,11 @@
 // A tiny loopback HTTP server for tests: records what it is sent and answers per path.
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +28,10 @@ public:
         int status = 200;
         std::string body;
         std::chrono::milliseconds delay{0};
+        // When set, the body is this many bytes of 'x', made as they are sent and never held whole;
+        // chunked sends them without a length.
+        std::size_t fill = 0;
+        bool chunked = false;
     };
 
     LoopbackServer() {
@@ -65,7 +72,30 @@ private:
         }
         if (answer.delay.count() > 0) std::this_thread::sleep_for(answer.delay);
         res.status = answer.status;
-        if (!answer.body.empty()) res.set_content(answer.body, "text/plain");
+        if (answer.fill > 0) {
+            auto block = std::make_shared<std::string>(64 * 1024, 'x');
+            if (answer.chunked) {
+                auto left = std::make_shared<std::size_t>(answer.fill);
+                res.set_chunked_content_provider("text/plain",
+                                                 [block, left](std::size_t, httplib::DataSink& sink) {
+                                                     const std::size_t n = std::min(*left, block->size());
+                                                     *left -= n;
+                                                     if (n == 0) {
+                                                         sink.done();
+                                                         return true;
+                                                     }
+                                                     return sink.write(block->data(), n);
+                                                 });
+            } else {
+                res.set_content_provider(answer.fill, "text/plain",
+                                         [block](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                             return sink.write(block->data(),
+                                                               std::min(length, block->size()));
+                                         });
+            }
+        } else if (!answer.body.empty()) {
+            res.set_content(answer.body, "text/plain");
+        }
     }
 
     httplib::Server server_;
