@@ -11,6 +11,10 @@ constexpr std::string_view kMask = "***";
 bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 
 bool IsTokenKey(std::string_view key) {
+    // The login reply's sealed payload key.
+    if (key.size() == 2 && std::tolower(static_cast<unsigned char>(key[0])) == 's' &&
+        std::tolower(static_cast<unsigned char>(key[1])) == 'k')
+        return true;
     constexpr std::string_view suffix = "token";
     if (key.size() < suffix.size()) return false;
     std::string_view tail = key.substr(key.size() - suffix.size());

@@ -1,15 +1,16 @@
 #pragma once
 // Keeps secrets out of the log. The SDK logs host messages and the JSON it exchanges with the host
 // whole; a login reply carries the platform's access token. Every text that may hold one goes through
-// MaskSecrets before it is logged.
+// MaskSecrets before it is logged, and so does every game-server body.
 #include <string>
 #include <string_view>
 
 namespace game {
 
-// The text with the value of every token-like JSON field (a key ending in "token", in any letter case:
-// accessToken, refresh_token, token) replaced by "***". Works on any text, JSON or not, and on JSON
-// held as an escaped string inside JSON; empty and null values stay as they are. All else is unchanged.
+// The text with the value of every secret JSON field (a key ending in "token", in any letter case:
+// accessToken, refresh_token, token; and "sk", the game server's sealed payload key) replaced by "***". Works
+// on any text, JSON or not, and on JSON held as an escaped string inside JSON; empty and null values stay as
+// they are. All else is unchanged.
 std::string MaskSecrets(std::string_view text);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "lang/Format.h"
 #include "lang/UrlEncode.h"
 #include "sdk/crypto/ICrypto.h"
+#include "sdk/facade/LogMask.h"
 #include "sdk/facade/PL.h"
 #include "shell/net/HttpNetSetting.h"
 #include "shell/net/MessageType.h"
@@ -32,6 +33,9 @@ constexpr int kErrorNoData = -2;
 constexpr int kErrorOutdated = 306;
 
 std::int64_t NowMs() { return HttpNetManager::NowTime ? HttpNetManager::NowTime() : TimeUtil::DateNow(); }
+
+// What the log shows of a text that is not for reading (a scrambled body, a query): its length.
+std::string Length(const std::string& text) { return "(" + std::to_string(text.size()) + " chars)"; }
 
 // A value as the plain form writes it: a text without quotes, null as nothing, the rest as JSON.
 std::string PlainText(const Json& value) {
@@ -137,7 +141,8 @@ void HttpNetManager::SendObject(const std::string& msgType, BodyWriter body, Sta
     std::string url;
     try {
         Json request = body ? body() : Json::object();
-        fw::LogUtil::Log(lang::Format("send->{0}, message->{1}", msgType, lang::json::Dump(request)));
+        fw::LogUtil::Log(
+            lang::Format("send->{0}, message->{1}", msgType, MaskSecrets(lang::json::Dump(request))));
         url = HttpNetSetting::ServerUrl + msgType + "?" + BuildQuery(std::move(request), isEncrypt);
     } catch (const std::exception& e) {
         callback.Invoke(0);
@@ -176,7 +181,8 @@ void HttpNetManager::SendObjectReceive(const std::string& msgType, BodyWriter bo
     std::string url;
     try {
         Json request = body ? body() : Json::object();
-        fw::LogUtil::Log(lang::Format("send->{0}, message->{1}", msgType, lang::json::Dump(request)));
+        fw::LogUtil::Log(
+            lang::Format("send->{0}, message->{1}", msgType, MaskSecrets(lang::json::Dump(request))));
         url = HttpNetSetting::ServerUrl + msgType + "?" + BuildQuery(std::move(request), isEncrypt);
     } catch (const std::exception& e) {
         if (reply->HasCallback()) reply->Deliver(kStatusClientFailure);
@@ -187,7 +193,10 @@ void HttpNetManager::SendObjectReceive(const std::string& msgType, BodyWriter bo
         Fail(msgType, reply, "the network module is not initialized");
         return;
     }
-    fw::LogUtil::Log("send->" + msgType + ", requestUrl->" + url);
+    // The body is in the line above, in clear; the query holds it again, scrambled or as plain pairs.
+    const std::size_t queryAt = url.find('?') + 1;
+    fw::LogUtil::Log("send->" + msgType + ", requestUrl->" + url.substr(0, queryAt) +
+                     Length(url.substr(queryAt)));
     httpClient->Post(url, [this, msgType, reply, isEncrypt](http::Response response) {
         OnReply(msgType, reply, isEncrypt, std::move(response));
     });
@@ -216,7 +225,9 @@ void HttpNetManager::OnReply(const std::string& path, const std::shared_ptr<fw::
         QueuePublish(path, reply);
         return;
     }
-    fw::LogUtil::Log("receive->" + path + " , EncryptMessage->" + response.body);
+    // Each body reaches the log once, in clear and with its secrets masked; the scrambled form shows
+    // only its length, since pairs of the two would give the key away.
+    fw::LogUtil::Log("receive->" + path + " , EncryptMessage->" + Length(response.body));
     try {
         std::optional<std::string> text = std::move(response.body);
         if (isEncrypt) {
@@ -228,7 +239,7 @@ void HttpNetManager::OnReply(const std::string& path, const std::shared_ptr<fw::
                 return;
             }
         }
-        fw::LogUtil::Log("receive->" + path + " , DecryptMessage->" + *text);
+        fw::LogUtil::Log("receive->" + path + " , DecryptMessage->" + MaskSecrets(*text));
         std::string error;
         if (!reply->Parse(*text, error)) {
             Fail(path, reply, error.empty() ? "the reply could not be read" : error);

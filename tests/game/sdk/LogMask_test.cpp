@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"accessToken":"***","next":1})"},
         MaskCase{"JsonInsideAJsonString", R"({"data":"{\"accessToken\":\"SECRET\",\"a\":1}"})",
                  R"({"data":"{\"accessToken\":\"***\",\"a\":1}"})"},
+        MaskCase{"SealedPayloadKey", R"({"error":0,"sk":"c2VhbGVk","SK":"x","skin":"keep","task":"keep"})",
+                 R"({"error":0,"sk":"***","SK":"***","skin":"keep","task":"keep"})"},
         MaskCase{"BareValue", R"({"accessToken":12345,"a":2})", R"({"accessToken":***,"a":2})"},
         MaskCase{"EmptyAndNullStayAsTheyAre", R"({"accessToken":"","token":null})",
                  R"({"accessToken":"","token":null})"},

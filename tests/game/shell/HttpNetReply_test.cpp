@@ -318,6 +318,7 @@ TEST_F(ReplyTest, HostileRepliesFailCleanlyWithinAMemoryBound) {
         EXPECT_EQ(fatalTips.size(), c.encrypt ? 1u : 0u) << c.name;
         std::vector<std::string> errors;  // of the request; the fixture has no host for the toast
         for (const auto& line : world.log.Lines()) {
+            EXPECT_LT(line.text.size(), 300u) << c.name;
             if (line.level == engine::LogLevel::Error && line.text.starts_with(c.name + " "))
                 errors.push_back(line.text);
         }
