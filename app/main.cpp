@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -226,9 +227,14 @@ int main(int argc, char** argv) {
                                             remote ? remote->level : 0, account->level));
         }
     }
+    // The last pause's save runs on a worker: the game is over only once it is on the disk.
+    fw::SaveUtil::WaitForSaves();
     engine::Engine::Shutdown();
     android::SetHost(nullptr);
     cloudSave.Stop();
     devServer.Stop();
-    return 0;
+    const std::map<std::string, std::string> failed = fw::SaveUtil::FailedSaves();
+    for (const auto& [path, why] : failed)
+        std::fprintf(stderr, "pickthree: the game could not be saved to %s: %s\n", path.c_str(), why.c_str());
+    return failed.empty() ? 0 : 1;
 }

@@ -14,6 +14,37 @@ namespace fw {
 
 using Fields = std::map<std::string, SettingField>;
 
+namespace {
+
+// Setting by setting, so that one that does not read costs only itself; the file as it was is kept
+// beside it before the next pause writes over it.
+Fields ReadFields(const std::string& settingPath, const std::map<std::string, lang::json::Json>& loaded) {
+    Fields fields;
+    bool copyKept = false;
+    for (const auto& [name, value] : loaded) {
+        std::string error;
+        std::optional<SettingField> field = lang::json::FromJson<SettingField>(value, &error);
+        if (field) {
+            fields.emplace(name, std::move(*field));
+            continue;
+        }
+        std::string kept;
+        if (!copyKept) {
+            std::string copyError;
+            copyKept = SaveUtil::KeepBadCopy(settingPath, &copyError);
+            kept = copyKept ? "原文件已另存为 " + SaveUtil::SetAsidePath(settingPath)
+                            : "原文件另存失败 : " + copyError;
+        } else {
+            kept = "原文件已另存为 " + SaveUtil::SetAsidePath(settingPath);
+        }
+        LogUtil::LogError("GameSetting读取失败 , 文件 = " + settingPath + " , 键 = " + name +
+                          " , 消息 : " + error + " ; 该项使用默认值," + kept);
+    }
+    return fields;
+}
+
+}  // namespace
+
 AppSetting::AppSetting()
     : settingPath(SaveUtil::CurrentSaveData() + "/GameSetting.bytes"), editorPath("Setting/GameSetting") {}
 
@@ -23,10 +54,11 @@ void AppSetting::Initialize() {
 }
 
 void AppSetting::Load() {
+    SaveUtil::RemoveStaleTemp(settingPath);
     std::error_code ec;
     if (std::filesystem::exists(settingPath, ec)) {
-        if (auto loaded = SaveUtil::Load<Fields>(settingPath)) {
-            fields = std::move(*loaded);
+        if (auto loaded = SaveUtil::Load<std::map<std::string, lang::json::Json>>(settingPath)) {
+            fields = ReadFields(settingPath, *loaded);
             return;
         }
         // Keep the unreadable file for recovery instead of letting the next pause overwrite it.

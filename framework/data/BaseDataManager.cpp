@@ -22,6 +22,8 @@ void BaseDataManager::Initialize() {
 }
 
 void BaseDataManager::LoadLocalData() {
+    SaveUtil::RemoveStaleTemp(path);
+    badCopyKept = false;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     auto loaded = SaveUtil::Load<std::map<std::string, lang::json::Json>>(path);
@@ -41,6 +43,23 @@ void BaseDataManager::LoadLocalData() {
         slot.parsed = std::move(value);
         localDataDic.insert_or_assign(key, std::move(slot));
     }
+}
+
+void BaseDataManager::OnUnreadableLocalData(const std::string& key, std::string_view typeName,
+                                            const std::string& error) {
+    // The value stays in the table as read, but its user goes on with defaults and will most likely
+    // store them under the key: the file as it was is kept beside it first, once a run.
+    std::string kept;
+    if (badCopyKept) {
+        kept = "原文件已另存为 " + SaveUtil::SetAsidePath(path);
+    } else {
+        std::string copyError;
+        badCopyKept = SaveUtil::KeepBadCopy(path, &copyError);
+        kept =
+            badCopyKept ? "原文件已另存为 " + SaveUtil::SetAsidePath(path) : "原文件另存失败 : " + copyError;
+    }
+    LogUtil::LogError("本地数据读取失败 , 文件 = " + path + " , 键 = " + key + " , 类型 = " +
+                      std::string(typeName) + " , 消息 : " + error + " ; 该项使用默认值," + kept);
 }
 
 void BaseDataManager::Terminate() {

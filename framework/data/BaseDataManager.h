@@ -22,6 +22,9 @@ public:
 protected:
     virtual void SaveLocalData();
 
+    void OnUnreadableLocalData(const std::string& key, std::string_view typeName,
+                               const std::string& error) override;
+
     RemoteDataMap& RemoteDataDic() override { return remoteDataDic; }
     LocalDataMap& LocalDataDic() override { return localDataDic; }
     PreProcessorMap& DataPreProcessorDic() override { return dataPreProcessorDic; }
@@ -35,6 +38,8 @@ private:
     PreProcessorMap dataPreProcessorDic;
     RuntimeDataMap runtimeDataDic;
     std::string path;
+    // Whether this run already kept the file, as it was read, beside it as ".bad".
+    bool badCopyKept = false;
 };
 
 class DataManager : public BaseDataManager {

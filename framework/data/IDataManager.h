@@ -156,7 +156,7 @@ public:
                 std::string error;
                 std::optional<T> converted = lang::json::FromJson<T>(*slot.parsed, &error);
                 if (!converted) {
-                    LogUtil::LogError(error);
+                    OnUnreadableLocalData(key, DataTypeName<T>(), error);
                     return DataRef<T>{};
                 }
                 auto stored = std::make_shared<T>(std::move(*converted));
@@ -179,6 +179,13 @@ protected:
     using LocalDataMap = std::map<std::string, LocalDataSlot, std::less<>>;
     using PreProcessorMap = std::map<std::string, PreProcessorSlot, std::less<>>;
     using RuntimeDataMap = std::map<std::string, RuntimeDataSlot, std::less<>>;
+
+    // A value from the file that does not read as the type asked for: logged with the reason. The
+    // implementation that owns the file says which file and keeps what it held.
+    virtual void OnUnreadableLocalData(const std::string& key, std::string_view typeName,
+                                       const std::string& error) {
+        LogUtil::LogError(key + " (" + std::string(typeName) + ") : " + error);
+    }
 
     // The storage, kept by the implementation.
     virtual RemoteDataMap& RemoteDataDic() = 0;

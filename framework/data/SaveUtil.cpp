@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +35,13 @@ struct SaveState {
 
     // Asynchronous writes, run in call order by one worker task at a time.
     std::mutex queueMutex;
+    std::condition_variable drained;
     std::deque<std::function<void()>> queue;
     bool draining = false;
+
+    // The reason of each file's latest save, while it is a failure.
+    std::mutex failedMutex;
+    std::map<std::string, std::string> failed;
 };
 
 SaveState& State() {
@@ -87,6 +93,7 @@ void Drain() {
             std::lock_guard lock(s.queueMutex);
             if (s.queue.empty()) {
                 s.draining = false;
+                s.drained.notify_all();
                 return;
             }
             job = std::move(s.queue.front());
@@ -94,6 +101,40 @@ void Drain() {
         }
         job();
     }
+}
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates,
+// nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto cont = [&](std::size_t at, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        if (at >= n) return false;
+        const auto c = static_cast<unsigned char>(text[at]);
+        return c >= lo && c <= hi;
+    };
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            if (!cont(i + 1)) return false;
+            i += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char hi = c == 0xED ? 0x9F : 0xBF;
+            if (!cont(i + 1, lo, hi) || !cont(i + 2)) return false;
+            i += 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            const unsigned char lo = c == 0xF0 ? 0x90 : 0x80;
+            const unsigned char hi = c == 0xF4 ? 0x8F : 0xBF;
+            if (!cont(i + 1, lo, hi) || !cont(i + 2) || !cont(i + 3)) return false;
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Matches(std::string_view name, std::string_view pattern) {
@@ -157,7 +198,37 @@ std::vector<std::string> SaveUtil::GetAllSavePath(const std::string& searchPatte
     return paths;
 }
 
+void SaveUtil::NoteFailure(const std::string& path, const std::string& error) {
+    auto& s = State();
+    std::lock_guard lock(s.failedMutex);
+    s.failed.insert_or_assign(path, error);
+}
+
+std::map<std::string, std::string> SaveUtil::FailedSaves() {
+    auto& s = State();
+    std::lock_guard lock(s.failedMutex);
+    return s.failed;
+}
+
+void SaveUtil::WaitForSaves() {
+    auto& s = State();
+    std::unique_lock lock(s.queueMutex);
+    s.drained.wait(lock, [&s] { return !s.draining; });
+}
+
 void SaveUtil::WriteFile(const std::string& path, const std::string& text) {
+    try {
+        WriteFileOnce(path, text);
+    } catch (const std::exception& e) {
+        NoteFailure(path, e.what());
+        throw;
+    }
+    auto& s = State();
+    std::lock_guard lock(s.failedMutex);
+    s.failed.erase(path);
+}
+
+void SaveUtil::WriteFileOnce(const std::string& path, const std::string& text) {
     auto& s = State();
     std::lock_guard lock(s.writeMutex);
     FileUtil::CheckOrCreateDirectory(path);
@@ -191,12 +262,11 @@ void SaveUtil::QueueWrite(std::string path, std::string text, std::function<void
             ok = false;
             error = e.what();
         }
-        if (ok && !saveCompleted) return;
-        // Logging and the completion belong to the main thread.
-        engine::MainThread::Post([ok, error, saveCompleted] {
-            if (!ok) LogUtil::LogError("存储错误 , 消息 : " + error);
-            if (saveCompleted) saveCompleted(ok);
-        });
+        // Logged when it happens: a post to the main thread would be lost at quit.
+        if (!ok) LogUtil::LogError("存储错误 , 消息 : " + error);
+        if (!saveCompleted) return;
+        // The completion belongs to the main thread.
+        engine::MainThread::Post([ok, saveCompleted] { saveCompleted(ok); });
     };
     auto& s = State();
     bool start = false;
@@ -216,7 +286,10 @@ lang::json::Json SaveUtil::ReadTree(const std::string& path, IEncryptor& encrypt
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad()) throw std::runtime_error("cannot read " + path);
-    std::string json = encryptor.DecryptToString(content.str());
+    // The bytes, not the text: a decoder that quietly replaces what is not UTF-8 would hide damage.
+    const Bytes bytes = encryptor.DecryptToByte(content.str());
+    std::string json(bytes.begin(), bytes.end());
+    if (!IsUtf8(json)) throw std::runtime_error("文件不是有效的UTF-8文本 , 路径 = " + path);
     std::string parseError;
     std::optional<lang::json::Json> tree = lang::json::Parse(json, &parseError);
     if (!tree) throw std::runtime_error(parseError);
@@ -235,6 +308,28 @@ void SaveUtil::RunLoad(std::function<lang::json::Json()> read,
         }
         engine::MainThread::Post([tree = std::move(tree), error, done] { done(tree, error); });
     });
+}
+
+bool SaveUtil::KeepBadCopy(const std::string& path, std::string* error) {
+    auto& s = State();
+    std::lock_guard lock(s.writeMutex);
+    std::error_code ec;
+    fs::copy_file(path, SetAsidePath(path), fs::copy_options::overwrite_existing, ec);
+    if (ec && error) *error = ec.message();
+    return !ec;
+}
+
+void SaveUtil::RemoveStaleTemp(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.writeMutex);
+    const std::string temp = path + ".tmp";
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(temp, ec))) return;
+    if (fs::remove(temp, ec)) {
+        LogUtil::LogWaring("删除上次未写完的临时文件 " + temp);
+    } else {
+        LogUtil::LogError("无法删除上次未写完的临时文件 " + temp + " : " + ec.message());
+    }
 }
 
 bool SaveUtil::SetAside(const std::string& path, std::string* error) {

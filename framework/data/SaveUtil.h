@@ -6,6 +6,7 @@
 // A file is replaced atomically: the new content goes to a temporary file in the same folder, is flushed
 // to the disk, and is renamed over the old file, so a crash or kill mid-write leaves the old file whole.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +41,7 @@ public:
             WriteFile(path, text);
             return true;
         } catch (const std::exception& e) {
+            NoteFailure(path, e.what());
             LogUtil::LogError("存储错误 , 消息 : " + std::string(e.what()) + " , 路径 = " + path);
             return false;
         }
@@ -55,6 +57,7 @@ public:
         try {
             text = Current()->EncryptToString(Serialize(saveData));
         } catch (const std::exception& e) {
+            NoteFailure(path, e.what());
             LogUtil::LogError("存储错误 , 消息 : " + std::string(e.what()));
             if (saveCompleted) saveCompleted(false);
             return;
@@ -95,6 +98,17 @@ public:
     // does not destroy what may still be recovered. False (with the reason) when it cannot.
     static bool SetAside(const std::string& path, std::string* error = nullptr);
     static std::string SetAsidePath(const std::string& path) { return path + ".bad"; }
+    // The same for a file that read but holds a record that does not: a copy as path + ".bad", and
+    // the file stays for the records that do read.
+    static bool KeepBadCopy(const std::string& path, std::string* error = nullptr);
+    // Removes the temporary file that a write cut short (a kill, a full disk) left beside the file;
+    // logged. For the start of the app, before the first save.
+    static void RemoveStaleTemp(const std::string& path);
+
+    // Waits until every asynchronous save asked for so far has been written or has failed.
+    static void WaitForSaves();
+    // The files whose latest save failed, each with the reason; empty when every one was written.
+    static std::map<std::string, std::string> FailedSaves();
 
     // The last step of a write, moving the finished temporary file over the old one; it throws on
     // failure. Tests replace it to see a failing rename; nullptr restores the real one.
@@ -123,9 +137,12 @@ private:
     }
 
     static std::shared_ptr<IEncryptor> Current();
+    static void NoteFailure(const std::string& path, const std::string& error);
+    // Writes the file and notes the outcome; throws on failure.
     static void WriteFile(const std::string& path, const std::string& text);
+    static void WriteFileOnce(const std::string& path, const std::string& text);
     static void QueueWrite(std::string path, std::string text, std::function<void(bool)> saveCompleted);
-    // Throws with the load's message: missing file, bad encoding, bad JSON.
+    // Throws with the load's message: missing file, bad encoding, text that is not UTF-8, bad JSON.
     static lang::json::Json ReadTree(const std::string& path, IEncryptor& encryptor);
     static void RunLoad(std::function<lang::json::Json()> read,
                         std::function<void(std::optional<lang::json::Json>, const std::string&)> done);
