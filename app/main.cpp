@@ -1,5 +1,7 @@
 // The headless game: the start scene on the engine, the simulated phone as the host, and the
 // development game server in-process unless another server is named. Runs until stopped.
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/Usage.h"
 #include "framework/data/SaveUtil.h"
@@ -25,13 +28,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "sdk/facade/PLCommonConfig.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/launch/EngineLaunch.h"
 #include "shell/launch/MainProcess.h"
 #include "shell/net/HttpNetSetting.h"
-#include "sdk/facade/PLCommonConfig.h"
 #include "tools/devserver/CloudSaveServer.h"
+#include "tools/devserver/FaultOption.h"
 #include "tools/devserver/Server.h"
 #include "tools/player/RunSummary.h"
 #include "tools/player/ScriptedPlayer.h"
@@ -50,11 +54,19 @@ struct Options {
     std::string server;   // empty: the in-process development server
     std::string profile;  // empty: the default host profile
     std::string data;     // empty: the default data folder
+    std::vector<devserver::FaultOption> serverFaults;  // for the in-process server
 };
+
+// One clear line on standard error; the exit code of a bad command line.
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "pickthree: %s\n", message.c_str());
+    return 2;
+}
 
 void Usage(std::FILE* out) { std::fputs(app::kUsage, out); }
 
-bool Parse(int argc, char** argv, Options& o) {
+// False, with the reason, for a command line that does not read; usage is then shown.
+bool Parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -91,6 +103,10 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--data" && hasValue) {
             o.data = argv[++i];
             if (o.data.empty()) return false;
+        } else if (a == "--server-fault" && hasValue) {
+            std::optional<devserver::FaultOption> fault = devserver::ParseFaultOption(argv[++i], error);
+            if (!fault) return false;
+            o.serverFaults.push_back(std::move(*fault));
         } else {
             return false;
         }
@@ -111,11 +127,54 @@ std::atomic<bool> stopRequested{false};
 
 void OnSignal(int) { stopRequested = true; }
 
+// Whether a file can be made in the folder: tried, since permissions alone do not tell (a read-only
+// mount, or root). The reason when not.
+std::optional<std::string> CannotWrite(const std::string& folder) {
+    std::string probe = folder + "/.pickthree-write-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::string(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
+// What is wrong with the command line's names of things outside: the server address, the profile
+// and the data folder. Each has one clear message.
+std::optional<std::string> CheckOutside(const Options& options, const std::string& dataFolder) {
+    if (!options.server.empty()) {
+        const std::string& url = options.server;
+        const bool web =
+            (url.starts_with("http://") && url.size() > 7) || (url.starts_with("https://") && url.size() > 8);
+        if (!web || url.find_first_of(" \t\r\n") != std::string::npos)
+            return "--server needs an http:// or https:// address: " + url;
+        if (!options.serverFaults.empty())
+            return "--server-fault applies to the in-process server, not to --server";
+    }
+    if (!options.profile.empty() && !options.editor) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(options.profile, ec);
+        if (!std::filesystem::exists(status))
+            return "the host profile " + options.profile + " does not exist";
+        if (!std::filesystem::is_regular_file(status))
+            return "the host profile " + options.profile + " is not a file";
+    }
+    if (dataFolder.empty()) return std::string("no home folder; name a data folder with --data DIR");
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    if (ec || !std::filesystem::is_directory(dataFolder))
+        return "cannot use the data folder " + dataFolder + ": " + (ec ? ec.message() : "not a folder");
+    if (auto why = CannotWrite(dataFolder))
+        return "cannot write to the data folder " + dataFolder + ": " + *why;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!Parse(argc, argv, options)) {
+    std::string error;
+    if (!Parse(argc, argv, options, error)) {
+        if (!error.empty()) return Refuse(error);
         Usage(stderr);
         return 2;
     }
@@ -126,18 +185,8 @@ int main(int argc, char** argv) {
     if (options.quiet) engine::Debug::SetMinimumLevel(engine::LogLevel::Warning);
 
     // The modules fix their file paths when they are made, so the folder comes first.
-    std::string dataFolder = options.data.empty() ? DefaultDataFolder() : options.data;
-    if (dataFolder.empty()) {
-        std::fputs("pickthree: no home folder; name a data folder with --data DIR\n", stderr);
-        return 2;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    if (ec || !std::filesystem::is_directory(dataFolder)) {
-        std::fprintf(stderr, "pickthree: cannot use the data folder %s: %s\n", dataFolder.c_str(),
-                     ec ? ec.message().c_str() : "not a folder");
-        return 1;
-    }
+    const std::string dataFolder = options.data.empty() ? DefaultDataFolder() : options.data;
+    if (auto wrong = CheckOutside(options, dataFolder)) return Refuse(*wrong);
     fw::SaveUtil::SetPersistentDataPath(dataFolder);
 
     std::signal(SIGINT, OnSignal);
@@ -156,6 +205,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         serverUrl = devServer.BaseUrl();
+        for (const devserver::FaultOption& f : options.serverFaults) devServer.SetFault(f.path, f.fault);
     } else if (serverUrl.back() != '/') {
         serverUrl += '/';  // the game appends its paths as they stand
     }

@@ -58,7 +58,13 @@ void LaunchProcess::OnPLInitComplete(std::shared_ptr<PLGlobalData> globalData) {
         return;
     }
     int gameId = 0;
-    if (TryParseGameId(globalData->gameid, gameId)) HttpNetSetting::GameID = gameId;
+    if (TryParseGameId(globalData->gameid, gameId)) {
+        HttpNetSetting::GameID = gameId;
+    } else {
+        // Not silently: every request would go out under the built-in game id.
+        fw::LogUtil::LogWaring("LaunchProcess::OnPLInitComplete->gameid无法解析,使用默认值" +
+                               std::to_string(HttpNetSetting::GameID) + " : \"" + globalData->gameid + "\"");
+    }
     HttpNetSetting::ServerUrl = globalData->gameserverurl;
     HttpNetSetting::MarketingPlatform = globalData->marketingPlatform;
     HttpNetSetting::ChannelCode = globalData->channelCode;

@@ -1,15 +1,19 @@
 // The development game server and cloud-save service on their own: pickthree-devserver --port N
-// --cloud-port M. Runs until interrupted.
+// --cloud-port M [--fault PATH=KIND[:COUNT]]... Runs until interrupted.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "tools/devserver/CloudSaveServer.h"
+#include "tools/devserver/FaultOption.h"
 #include "tools/devserver/Server.h"
 
 namespace {
@@ -18,13 +22,18 @@ std::atomic<bool> gStop{false};
 
 void OnSignal(int) { gStop = true; }
 
-void Usage() {
+void Usage(std::FILE* out) {
     std::fputs(
-        "usage: pickthree-devserver [--port N] [--cloud-port M]\n"
+        "usage: pickthree-devserver [--port N] [--cloud-port M] [--fault PATH=KIND[:COUNT]]...\n"
         "  --port N        the game server on 127.0.0.1:N (default: a free port)\n"
         "  --cloud-port M  the cloud-save service on 127.0.0.1:M (default: a free port)\n"
+        "  --fault PATH=KIND[:COUNT]\n"
+        "                  the game server answers PATH (e.g. userLogin, home, idiom/levelinfo) with a\n"
+        "                  fault, COUNT times and then normally (default: every time); repeatable.\n"
+        "                  KIND: an HTTP status 100-599 (empty body), delay (past the client's 5 s\n"
+        "                  time-out), empty, garbled, 306 (the reply {\"error\":306}), notjson\n"
         "The two base addresses are printed at start, the game server's first.\n",
-        stderr);
+        out);
 }
 
 }  // namespace
@@ -40,16 +49,28 @@ static bool ParsePort(const char* text, int& port) {
 int main(int argc, char** argv) {
     int port = 0;
     int cloudPort = 0;
+    std::vector<devserver::FaultOption> faults;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if ((a == "--port" || a == "--cloud-port") && i + 1 < argc) {
             if (!ParsePort(argv[++i], a == "--port" ? port : cloudPort)) {
-                Usage();
+                Usage(stderr);
                 return 2;
             }
+        } else if (a == "--fault" && i + 1 < argc) {
+            std::string error;
+            std::optional<devserver::FaultOption> fault = devserver::ParseFaultOption(argv[++i], error);
+            if (!fault) {
+                std::fprintf(stderr, "pickthree-devserver: %s\n", error.c_str());
+                return 2;
+            }
+            faults.push_back(std::move(*fault));
+        } else if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            return 0;
         } else {
-            Usage();
-            return a == "--help" || a == "-h" ? 0 : 2;
+            Usage(stderr);
+            return 2;
         }
     }
 
@@ -57,6 +78,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     devserver::Server server;
+    for (const devserver::FaultOption& f : faults) server.SetFault(f.path, f.fault);
     if (server.Start(port) == 0) return 1;
     devserver::CloudSaveServer cloud;
     if (cloud.Start(cloudPort) == 0) return 1;
