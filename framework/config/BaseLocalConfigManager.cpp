@@ -1,6 +1,5 @@
 #include "framework/config/BaseLocalConfigManager.h"
 
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -59,13 +58,13 @@ engine::Routine BaseLocalConfigManager::LoadTable(ConfigType type, std::function
         // The board tables take milliseconds to read: that runs on a worker, so that no frame of the
         // start-up waits for it; the table joins the map here, on the main thread.
         struct Parse {
-            std::atomic<bool> done{false};
+            bool landed = false;  // main thread only
             std::optional<ConfigTable> table;
             std::optional<std::string> error;
         };
         auto parse = std::make_shared<Parse>();
-        // No game time passes while the worker reads, so the table joins at the same frame on any
-        // machine.
+        // No game time passes while the worker reads, and the table joins when the answer lands (the
+        // next frame), not when the worker happens to be done: the same frame on any machine.
         const engine::Arrival arrival = engine::Arrival::Begin(0);
         engine::Worker::Run([parse, text, read = type.read, arrival] {
             try {
@@ -73,10 +72,9 @@ engine::Routine BaseLocalConfigManager::LoadTable(ConfigType type, std::function
             } catch (const std::exception& e) {
                 parse->error = e.what();
             }
-            parse->done.store(true, std::memory_order_release);
-            arrival.Land([] {});
+            arrival.Land([parse] { parse->landed = true; });
         });
-        while (!parse->done.load(std::memory_order_acquire)) co_yield nullptr;
+        while (!parse->landed) co_yield nullptr;
         try {
             if (parse->error) throw std::runtime_error(*parse->error);
             if (parse->table) {
