@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <time.h>
 
 #include <chrono>
 #include <functional>
@@ -22,7 +23,6 @@
 namespace {
 
 using lang::json::Json;
-using Clock = std::chrono::steady_clock;
 
 // A player's side of the protocol, written with the plain HTTP library: the login with the RSA key
 // exchange, then scrambled calls with the key it got.
@@ -604,14 +604,27 @@ TEST_F(DevServerTest, StopWakesADelayedReplyAndTheServerStartsAgain) {
     EXPECT_EQ(login->error, 0);
 }
 
-TEST(DevServer, StartsQuickly) {
-    // The app and every end-to-end test start one; it must not cost a visible pause (some ms in
-    // practice; the bound leaves room for a loaded machine).
+// The process's processor time so far: what the start itself costs, which a loaded machine does not
+// stretch as it stretches the time on the wall.
+std::chrono::nanoseconds ProcessorTime() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+TEST(DevServer, StartsQuicklyAndServesAtOnce) {
+    // The app and every end-to-end test start one; it must not cost a visible pause (a few ms of
+    // work in practice), and it serves as soon as Start returns, without a wait or a retry.
     engine::Debug::SetSilent(true);
-    const auto startAt = Clock::now();
+    const auto workBefore = ProcessorTime();
     devserver::Server server;
-    ASSERT_GT(server.Start(), 0);
-    EXPECT_LT(Clock::now() - startAt, std::chrono::milliseconds(100));
+    const int port = server.Start();
+    ASSERT_GT(port, 0);
+    EXPECT_LT(ProcessorTime() - workBefore, std::chrono::milliseconds(100));
+    Player player(port, "quick");
+    auto login = player.Login();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->error, 0);
 }
 
 TEST(DevServer, APortInUseIsReported) {

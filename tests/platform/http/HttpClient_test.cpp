@@ -74,7 +74,8 @@ TEST_F(HttpClientTest, EachMethodSendsWhatItShould) {
 // On the virtual clock the answer lands a fixed span of game time after the send, however long the
 // server takes in real time; a request never answered lands when the time-out has run in game time.
 TEST_F(HttpClientTest, AnswersLandAtAFixedGameTimeWhateverTheRealTime) {
-    server.Reply("slow", {200, "late", 300ms});
+    // The reply comes well after the time-out, so the time-out fires first on a loaded machine too.
+    server.Reply("slow", {200, "late", 1s});
     client.SetTimeout(200ms);
     struct Case {
         const char* path;
