@@ -136,4 +136,17 @@ void App::Terminate() {
     OnAfterAppTerminate.Invoke();
 }
 
+void App::Reset() {
+    auto& s = state();
+    for (auto& m : s.modules) s.retired.push_back(std::move(m));
+    s.modules.clear();
+    s.quickModules.clear();
+    s.initialized = false;
+    for (lang::Event<>* e :
+         {&OnBeforeAppBootstrap, &OnAfterAppBootStrap, &OnBeforeAppInitialize, &OnAfterAppInitialize,
+          &OnAppInitializeCompleted, &OnAppPause, &OnAppResume, &OnBeforeAppTerminate, &OnAfterAppTerminate})
+        e->Clear();
+    for (lang::Event<float, float>* e : {&OnUpdate, &OnFixedUpdate, &OnLateUpdate}) e->Clear();
+}
+
 }  // namespace fw

@@ -58,6 +58,11 @@ public:
     static void Pause(bool pause);
     static void Terminate();
 
+    // Back to the state of a fresh process: no modules, no handlers, not initialized. Nothing is
+    // terminated; the modules stay alive until the process ends, as terminated ones do. For tests that
+    // run many cases in one process.
+    static void Reset();
+
     static bool IsInitialized() { return state().initialized; }
     static std::vector<IGameModule*> GameModules();
 

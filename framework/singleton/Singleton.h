@@ -10,6 +10,7 @@
 // no lock.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/LogUtil.h"
 #include "lang/TypeName.h"
@@ -39,6 +40,13 @@ public:
     template <class T>
     static T* CreateNodeSingleton();
 
+    // Back to the state of a fresh process: the next Instance() of every singleton makes a new one.
+    // The old instances stay alive until the process ends, so a late callback never reaches freed
+    // memory. For tests that run many cases in one process.
+    static void ForgetAll();
+    // How a made singleton is forgotten; each one registers once, when it is first made.
+    static void OnForget(void* (*forget)());
+
 private:
     template <class T>
     static T* CreateNodeSingletonOnPath(const std::string& path);
@@ -55,6 +63,8 @@ public:
         // A constructor that throws leaves instance unset, so the next call tries again.
         instance = SingletonCreator::CreateSingleton<T>();
         if (instance) {
+            static const bool registered = (SingletonCreator::OnForget(&Forget), true);
+            (void)registered;
             // instance is already set: Instance() inside OnInit answers the object being initialized.
             static_cast<Singleton*>(instance)->OnInit();
         } else {
@@ -69,6 +79,8 @@ protected:
     virtual void OnInit() = 0;
 
 private:
+    static void* Forget() { return std::exchange(instance, nullptr); }
+
     // Never freed: a singleton lives until the process ends.
     static inline T* instance = nullptr;
 };

@@ -44,10 +44,19 @@ struct TimeManager::State {
     }
 };
 
-TimeManager::State& TimeManager::state() {
-    static State s;
+std::unique_ptr<TimeManager::State>& TimeManager::slot() {
+    static std::unique_ptr<State> s;
     return s;
 }
+
+// Made on first use, which is when it starts listening to App's ticks.
+TimeManager::State& TimeManager::state() {
+    auto& s = slot();
+    if (!s) s = std::make_unique<State>();
+    return *s;
+}
+
+void TimeManager::Reset() { slot().reset(); }
 
 namespace {
 void CheckUpdateType(TimerUpdateType updateType) {

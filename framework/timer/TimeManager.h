@@ -42,8 +42,13 @@ public:
     static void OnFixedUpdate(float deltaTime, float unscaleDeltaTime);
     static void OnLateUpdate(float deltaTime, float unscaleDeltaTime);
 
+    // Back to the state of a fresh process: no timers, ids from 1 again, App's ticks heard again on the
+    // next use (after App::Reset). For tests that run many cases in one process.
+    static void Reset();
+
 private:
     struct State;
+    static std::unique_ptr<State>& slot();
     static State& state();
     template <class T, class N>
     static int StartTimer(N delay, int loopNum, N interval, lang::Action command, lang::Action onCompleted,

@@ -8,6 +8,13 @@ CoroutineUtil::State& CoroutineUtil::state() {
     return *s;
 }
 
+void CoroutineUtil::Reset() {
+    auto& s = state();
+    s.routines.clear();
+    s.idPool = IDPool{1};
+    s.host = {};
+}
+
 CoroutineInstance* CoroutineUtil::Instance() {
     auto& s = state();
     if (CoroutineInstance* host = s.host.Live()) return host;

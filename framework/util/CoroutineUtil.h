@@ -31,6 +31,10 @@ public:
     // The host component, made (and kept across scene loads) on first use.
     static CoroutineInstance* Instance();
 
+    // Back to the state of a fresh process: no routines listed, ids from 1 again. Call it once the
+    // engine is torn down. For tests that run many cases in one process.
+    static void Reset();
+
 private:
     struct State {
         std::map<int, engine::RoutineHandle> routines;

@@ -74,6 +74,8 @@ bool CloseOwnLoadingWindow(const ShowVideoContext& context) {
 
 }  // namespace
 
+void ADManager::Reset() { state() = State{}; }
+
 // ---- set-up
 
 void ADManager::Setup() {

@@ -86,6 +86,9 @@ public:
     // delay (> 0), an interstitial (0) or nothing (< 0).
     static void OnAppResume(const std::any& sender, const std::any& args);
 
+    // Back to the state of a fresh process. For tests that run many cases in one process.
+    static void Reset();
+
 private:
     static void Setup();
     static void CheckVideoStarted(const ShowVideoContext& context);

@@ -67,6 +67,14 @@ std::shared_ptr<const RSAKey> RSACrypto::GenerateRSAKey() {
     return rsaKey;
 }
 
+void RSACrypto::Reset() {
+    Making& state = State();
+    std::unique_lock lock(state.mutex);
+    state.done.wait(lock, [&] { return !state.running; });
+    rsaKey = nullptr;
+    state.waiting.clear();
+}
+
 void RSACrypto::StartGenerateRSAKey() {
     Making& state = State();
     {

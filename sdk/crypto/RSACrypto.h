@@ -41,6 +41,10 @@ public:
     // The same with a pair at hand.
     static std::optional<std::string> RSADecrypt(std::string_view content, const RSAKey& key);
 
+    // Back to the state of a fresh process: no pair yet (one being made is waited for and dropped).
+    // For tests that run many cases in one process.
+    static void Reset();
+
 private:
     static std::shared_ptr<const RSAKey> rsaKey;
 };

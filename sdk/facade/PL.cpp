@@ -1,6 +1,7 @@
 #include "sdk/facade/PL.h"
 
 #include <utility>
+#include <vector>
 
 #include "sdk/bridge/PlatformBridge.h"
 #include "sdk/config/PLConfig.h"
@@ -37,6 +38,12 @@ Services& services() {
     return s;
 }
 
+// Services replaced by a reset, never freed.
+std::vector<Services>& retired() {
+    static auto* r = new std::vector<Services>();
+    return *r;
+}
+
 // The channel whose build shows no ads.
 constexpr int kNoAdChannel = 70;
 
@@ -59,6 +66,8 @@ void PL::Init(CompleteDelegate complete) {
     auto* facade = dynamic_cast<game::PlatformBridge*>(PlatformBridge());
     facade->init([complete](std::shared_ptr<PLGlobalData> globalData) { Complete(std::move(globalData), complete); });
 }
+
+void PL::Reset() { retired().push_back(std::exchange(services(), Services{})); }
 
 IPlatformBridge* PL::PlatformBridge() {
     auto& s = services();

@@ -36,6 +36,10 @@ public:
     // Installed once by the game at start-up; kept for the whole run.
     static void SetGame(std::unique_ptr<IPLGame> game);
 
+    // Back to the state of a fresh process: every service is made again on next use. The old ones
+    // stay alive until the process ends. For tests that run many cases in one process.
+    static void Reset();
+
     // Analytics: eventProp is a JSON text.
     static void reportEvent(const std::string& eventName, const std::string& eventProp);
 };

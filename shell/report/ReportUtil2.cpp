@@ -19,6 +19,8 @@ std::shared_ptr<SingleReportRecord>& reportRecord() {
 
 }  // namespace
 
+void ReportUtil2::Reset() { reportRecord().reset(); }
+
 std::shared_ptr<SingleReportRecord> ReportUtil2::ReportRecord() {
     auto& record = reportRecord();
     if (record) return record;

@@ -25,6 +25,9 @@ public:
     // The once-only record, loaded from the local data on first use.
     static std::shared_ptr<SingleReportRecord> ReportRecord();
 
+    // Back to the state of a fresh process. For tests that run many cases in one process.
+    static void Reset();
+
 private:
     static void Send(const std::string& eventName, const std::string& json);
 };

@@ -30,6 +30,8 @@ State& state() {
 
 const std::vector<lang::Action>& ViewUtil::Queue() { return state().windowQueueAction; }
 
+void ViewUtil::Reset() { state() = State{}; }
+
 void ViewUtil::Init() {
     if (auto* events = fw::App::Module<fw::IEventManager>()) {
         events->Subscribe(fw::Ui_Hidewindow, fw::EventDelegate2(&ViewUtil::CheckShowWindowQueue));

@@ -29,6 +29,9 @@ public:
     // The queued actions, oldest first.
     static const std::vector<lang::Action>& Queue();
 
+    // Back to the state of a fresh process. For tests that run many cases in one process.
+    static void Reset();
+
 private:
     static void RunCheck();
 };

@@ -2,8 +2,6 @@
 // the tap guide leads the first three taps, the scripted player clears the rest of the goal with a
 // server report per triple; a pause saves the board and the next run resumes it tile for tile.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +21,7 @@
 #include "platform/engine/Random.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GLoader.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/GameBoot.h"
 #include "tools/player/ScriptedPlayer.h"
 #include "views/GameScene/vw_ItemIcon.h"
@@ -114,10 +113,8 @@ TEST(PlayLevelOne, APausedBoardComesBackTileForTile) {
     const std::string folder = pattern;
     const std::string picture = folder + "/picture.txt";
 
-    // The first run in a child process, so the second starts with fresh statics.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
+    // The first run as a process of its own, so the second starts with fresh statics.
+    const int code = testsupport::AsFreshProcess([&] {
         int code = 0;
         {
             testsupport::World w;
@@ -136,11 +133,9 @@ TEST(PlayLevelOne, APausedBoardComesBackTileForTile) {
             std::ofstream(picture) << BoardPicture();
             g.PauseAndQuit();
         }
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "first run: " << status;
+        return code;
+    });
+    ASSERT_EQ(code, 0) << "first run";
 
     std::ifstream in(picture);
     std::stringstream saved;

@@ -1,8 +1,6 @@
 // A run on the virtual clock repeats: the same boot on a machine whose server answers late in real
 // time sends the same requests at the same game times and reaches the same state at the lobby.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/GameBoot.h"
 
 namespace {
@@ -40,65 +39,43 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// One boot to the lobby and ten seconds on, in a child process (fresh statics), written to `out`.
-// `slowPaths` answer only after `delay` of real time.
-void RunChild(const std::string& out, const std::vector<std::string>& slowPaths,
-              std::chrono::milliseconds delay) {
-    char pattern[] = "/tmp/pt-repro-XXXXXX";
-    const std::string folder = mkdtemp(pattern) ? pattern : "";
-    Trace trace;
-    int code = 0;
-    {
-        testsupport::World world;
-        testsupport::GameBootOptions options;
-        options.dataFolder = folder;
-        testsupport::GameBoot game(world, options);
-        for (const std::string& path : slowPaths) game.server.SetFault(path, devserver::Fault::Delayed(delay));
-        if (!game.RunToLobby(30)) code = 10;
-        const double lobby = engine::Time::unscaledTimeAsDouble();
-        game.RunFor(10);
-        for (const testsupport::TimedLine& line : game.TimedLines())
-            if (line.text.starts_with("send->") && line.text.find(", message->") != std::string::npos)
-                trace.requests.push_back(std::to_string(line.time) + " " + Masked(line.text));
-        auto remote = game::GameMgr::Instance()->RemoteData();
-        trace.state = {"main state " + game.MainState(), "lobby entry at " + std::to_string(lobby),
-                       "level " + std::to_string(remote->Level()),
-                       "money " + std::to_string(remote->Money()) + ", diamonds " +
-                           std::to_string(remote->WxCoin())};
-        game.PauseAndQuit();
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            if (entry.is_regular_file())
-                trace.state.push_back(entry.path().filename().string() + " " + ReadFile(entry.path()));
-    }
-    std::ofstream file(out);
-    for (const std::string& line : trace.requests) file << "R " << line << "\n";
-    for (const std::string& line : trace.state) file << "S " << line << "\n";
-    file.close();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    _exit(code);
-}
-
+// One boot to the lobby and ten seconds on, as a process of its own (fresh statics). `slowPaths`
+// answer only after `delay` of real time.
 Trace RunBoot(const std::vector<std::string>& slowPaths, std::chrono::milliseconds delay) {
-    char pattern[] = "/tmp/pt-trace-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd >= 0) close(fd);
-    const std::string out = pattern;
-    const pid_t child = fork();
-    if (child == 0) RunChild(out, slowPaths, delay);
-    int status = 0;
-    Trace trace;
-    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "the run did not reach the lobby: " << status;
+    return testsupport::AsFreshProcess([&] {
+        char pattern[] = "/tmp/pt-repro-XXXXXX";
+        const std::string folder = mkdtemp(pattern) ? pattern : "";
+        Trace trace;
+        {
+            testsupport::World world;
+            testsupport::GameBootOptions options;
+            options.dataFolder = folder;
+            testsupport::GameBoot game(world, options);
+            for (const std::string& path : slowPaths)
+                game.server.SetFault(path, devserver::Fault::Delayed(delay));
+            if (!game.RunToLobby(30)) {
+                ADD_FAILURE() << "the run did not reach the lobby";
+                return trace;
+            }
+            const double lobby = engine::Time::unscaledTimeAsDouble();
+            game.RunFor(10);
+            for (const testsupport::TimedLine& line : game.TimedLines())
+                if (line.text.starts_with("send->") && line.text.find(", message->") != std::string::npos)
+                    trace.requests.push_back(std::to_string(line.time) + " " + Masked(line.text));
+            auto remote = game::GameMgr::Instance()->RemoteData();
+            trace.state = {"main state " + game.MainState(), "lobby entry at " + std::to_string(lobby),
+                           "level " + std::to_string(remote->Level()),
+                           "money " + std::to_string(remote->Money()) + ", diamonds " +
+                               std::to_string(remote->WxCoin())};
+            game.PauseAndQuit();
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+                if (entry.is_regular_file())
+                    trace.state.push_back(entry.path().filename().string() + " " + ReadFile(entry.path()));
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
         return trace;
-    }
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("R ")) trace.requests.push_back(line.substr(2));
-        if (line.starts_with("S ")) trace.state.push_back(line.substr(2));
-    }
-    std::filesystem::remove(out);
-    return trace;
+    });
 }
 
 TEST(Reproducible, ASlowServerChangesNothingTheGameSees) {

@@ -2,8 +2,6 @@
 // simulated phone, the login against the development server, the start gate, the lobby services and
 // the first level request; the gate's scenarios, the login failures, and the save files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +27,7 @@
 #include "shell/scene/LoadingScene.h"
 #include "shell/ui/BasePaneManager.h"
 #include "shell/ui/windows/WinTip.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/GameBoot.h"
 #include "views/A_Common/vw_tipsTmp.h"
 #include "views/A_Common/vw_winTip.h"
@@ -331,10 +330,8 @@ TEST(StartupSaves, PauseWritesBothFilesAndTheNextRunReadsThemBack) {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
 
-    // The first run in a child process, so the second starts with fresh statics.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
+    // The first run as a process of its own, so the second starts with fresh statics.
+    const int code = testsupport::AsFreshProcess([&] {
         int code = 0;
         {
             testsupport::World w;
@@ -348,11 +345,9 @@ TEST(StartupSaves, PauseWritesBothFilesAndTheNextRunReadsThemBack) {
             g.PauseAndQuit();
         }
         std::fflush(stdout);
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "first run: " << status;
+        return code;
+    });
+    ASSERT_EQ(code, 0) << "first run";
 
     const std::string save = folder + "/Save";
     EXPECT_TRUE(std::filesystem::exists(save + "/GameSetting.bytes"));

@@ -50,7 +50,14 @@ public:
 
 void Record(const std::string& what) { journal.push_back(what); }
 
-TEST(App, InitializesUpdatesAndTerminatesInPriorityOrder) {
+// Each case writes its own journal.
+class AppJournal : public testing::Test {
+protected:
+    AppJournal() { journal.clear(); }
+};
+using App = AppJournal;
+
+TEST_F(App, InitializesUpdatesAndTerminatesInPriorityOrder) {
     std::vector<std::unique_ptr<fw::IGameModule>> modules;
     modules.push_back(std::make_unique<Probe>("p5", 5));
     modules.push_back(std::make_unique<Probe>("p0", 0));
@@ -72,14 +79,14 @@ TEST(App, InitializesUpdatesAndTerminatesInPriorityOrder) {
     EXPECT_EQ(fw::App::Module<Probe>(), nullptr);
 }
 
-TEST(App, SameModuleTwiceIsListedOnce) {
+TEST_F(App, SameModuleTwiceIsListedOnce) {
     auto* p = new Probe("p", 1);
     fw::App::RegisterModule(p);
     fw::App::RegisterModule(p);
     EXPECT_EQ(fw::App::GameModules().size(), 1u);
 }
 
-TEST(App, ModuleRegisteredAfterInitializeOrTerminateIsInitializedAtOnce) {
+TEST_F(App, ModuleRegisteredAfterInitializeOrTerminateIsInitializedAtOnce) {
     fw::App::Initialize();
     fw::App::Make<Alpha>("late", 2);
     EXPECT_EQ(journal.back(), "init late");
@@ -88,7 +95,7 @@ TEST(App, ModuleRegisteredAfterInitializeOrTerminateIsInitializedAtOnce) {
     EXPECT_EQ(journal.back(), "init after-term");
 }
 
-TEST(App, LookupCacheFollowsLaterRegistrations) {
+TEST_F(App, LookupCacheFollowsLaterRegistrations) {
     auto* high = fw::App::Make<Alpha>("a9", 9);
     EXPECT_EQ(fw::App::Module<IService>(), high);
     EXPECT_EQ(fw::App::Module<Alpha>(), high);
@@ -105,7 +112,7 @@ TEST(App, LookupCacheFollowsLaterRegistrations) {
     EXPECT_EQ(fw::App::UnRegisterModule(nullptr), nullptr);
 }
 
-TEST(App, ThrowingUpdateEndsThatPassOnly) {
+TEST_F(App, ThrowingUpdateEndsThatPassOnly) {
     auto* first = fw::App::Make<Alpha>("first", 1);
     fw::App::Make<Beta>("second", 2);
     fw::App::OnUpdate.Add([](float, float) { Record("OnUpdate"); });
@@ -116,7 +123,7 @@ TEST(App, ThrowingUpdateEndsThatPassOnly) {
     EXPECT_EQ(journal, (std::vector<std::string>{"update first", "update first", "update second", "OnUpdate"}));
 }
 
-TEST(App, ThrowingInitializeLeavesAppUninitialized) {
+TEST_F(App, ThrowingInitializeLeavesAppUninitialized) {
     auto* first = fw::App::Make<Alpha>("first", 1);
     fw::App::Make<Beta>("second", 2);
     bool after = false;
@@ -128,7 +135,7 @@ TEST(App, ThrowingInitializeLeavesAppUninitialized) {
     EXPECT_FALSE(fw::App::IsInitialized());
 }
 
-TEST(App, PauseAndPhaseEvents) {
+TEST_F(App, PauseAndPhaseEvents) {
     fw::App::OnAppPause.Add([] { Record("pause"); });
     fw::App::OnAppResume.Add([] { Record("resume"); });
     fw::App::OnFixedUpdate.Add([](float d, float) { Record("fixed " + std::to_string(d)); });
@@ -152,7 +159,7 @@ public:
     Boot boot;
 };
 
-TEST(App, LaunchShellBootstrapsThenInitializes) {
+TEST_F(App, LaunchShellBootstrapsThenInitializes) {
     fw::App::OnBeforeAppBootstrap.Add([] { Record("before boot"); });
     fw::App::OnAfterAppBootStrap.Add([] { Record("after boot"); });
     TestLaunch launch;
@@ -165,7 +172,7 @@ TEST(App, LaunchShellBootstrapsThenInitializes) {
 
 }  // namespace
 
-TEST(App, ShellThatIsGoneIsNotCalledAtInitialize) {
+TEST_F(App, ShellThatIsGoneIsNotCalledAtInitialize) {
     {
         TestLaunch gone;
         gone.Initialize();

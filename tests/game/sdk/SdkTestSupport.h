@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the SDK tests: the event bus set up once per process, and a recorder of what one event
+// Helpers of the SDK tests: the event bus set up on first use in a test, and a recorder of what one event
 // key delivers.
 #include <any>
 #include <memory>
@@ -13,13 +13,11 @@
 namespace sdktest {
 
 inline fw::IEventManager* Bus() {
-    static const bool ready = [] {
+    if (!fw::App::Module<fw::IEventManager>()) {
         fw::App::RegisterModule(std::make_unique<fw::ObjectPoolManager>());
         fw::App::RegisterModule(std::make_unique<fw::EventManager>());
         fw::App::Initialize();
-        return true;
-    }();
-    (void)ready;
+    }
     return fw::App::Module<fw::IEventManager>();
 }
 
