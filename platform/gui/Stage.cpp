@@ -93,4 +93,11 @@ std::int64_t Stage::LastTouchTime() { return In().lastTouch; }
 
 GObject* Stage::LastTouchTarget() { return In().lastTarget; }
 
+void Stage::Reset() {
+    Input& in = In();
+    in.taps.clear();
+    in.lastTouch = -1;
+    in.lastTarget = nullptr;
+}
+
 }  // namespace gui

@@ -24,6 +24,10 @@ public:
     static std::int64_t LastTouchTime();
     // The object the last tap hit (the root when it hit nothing else), nullptr before the first.
     static GObject* LastTouchTarget();
+
+    // Back to the state of a fresh process: no taps queued, none run yet. For tests that run many
+    // cases in one process.
+    static void Reset();
 };
 
 }  // namespace gui

@@ -20,7 +20,10 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/gui/GRoot.h"
+#include "platform/gui/Stage.h"
 #include "platform/gui/UIConfig.h"
+#include "platform/tween/Tween.h"
 #include "rewards/ad/ADManager.h"
 #include "rewards/ad/InterstitialAdPositionID.h"
 #include "rewards/cash/CashMediator.h"
@@ -111,9 +114,13 @@ void ResetProcess() {
     NoteFreshProcess();
     const Fresh& f = Noted();
 
-    // The engine first: its teardown stops the routines and destroys the objects the rest point at.
+    // The UI tree and the engine first: that detaches the callbacks on the objects and stops the
+    // routines, tweens and timers that would reach what the test has freed.
     android::SetHost(nullptr);
     engine::Worker::WaitIdle();
+    gui::GRoot::inst()->Dispose();
+    gui::Stage::Reset();
+    tween::KillAll();
     engine::Engine::Shutdown();
     engine::Engine::UseRealTime(60);
     engine::Engine::UseVirtualTime(1.0 / 60.0);
