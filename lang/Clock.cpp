@@ -1,5 +1,6 @@
 #include "lang/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -143,6 +144,9 @@ std::int64_t Clock::NowTicks() {
 DateTime Clock::Now() { return ToLocal(NowMs()); }
 
 DateTime Clock::ToLocal(std::int64_t epochMs) {
+    // A time beyond the calendar's ends (a server's figure may be anything) shows as the nearest end,
+    // rather than overflowing the tick arithmetic.
+    epochMs = std::clamp(epochMs, DateTime::MinEpochMs, DateTime::MaxEpochMs);
     std::int64_t seconds = FloorDiv(epochMs, 1000);
     std::tm tm{};
     if (!LocalTm(seconds, tm))

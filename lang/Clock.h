@@ -25,6 +25,9 @@ struct DateTime {
     static constexpr std::int64_t TicksPerDay = 864'000'000'000;
     // Ticks of 1970-01-01 00:00.
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+    // The calendar's ends as epoch milliseconds: 0001-01-01 00:00 and 9999-12-31 23:59:59.999.
+    static constexpr std::int64_t MinEpochMs = -62'135'596'800'000;
+    static constexpr std::int64_t MaxEpochMs = 253'402'300'799'999;
 
     // Fields out of range carry over (month 13 is January of the next year, minute 60 the next hour).
     static DateTime Make(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,

@@ -11,6 +11,8 @@
 #include "framework/timer/TimeManager.h"
 #include "framework/ui/IUIManager.h"
 #include "gameplay/GuideMediator.h"
+#include "lang/Clock.h"
+#include "lang/Format.h"
 #include "platform/engine/Time.h"
 #include "rewards/cash/CashMediator.h"
 #include "rewards/reward/RewardData.h"
@@ -158,8 +160,14 @@ void GameMgr::OnUserLoginReceive(std::shared_ptr<UserLoginNetReceiveData> reply)
     auto remote = RemoteData();
     remote->SetMoney(reply->redCoin);
     remote->SetWxCoin(reply->wxCoin);
-    remote->LoginTime = reply->nowTime;
-    remote->CreateTime = reply->CreateTime;
+    // A time beyond the calendar would overflow the clock built on it: the device clock stands in.
+    auto inCalendar = [](const char* name, std::int64_t ms) -> std::int64_t {
+        if (ms >= lang::DateTime::MinEpochMs && ms <= lang::DateTime::MaxEpochMs) return ms;
+        fw::LogUtil::LogError(lang::Format("GameMgr::OnUserLoginReceive->{0}超出范围 : {1}", name, ms));
+        return 0;
+    };
+    remote->LoginTime = inCalendar("nowTime", reply->nowTime);
+    remote->CreateTime = inCalendar("CreateTime", reply->CreateTime);
     loginEngineRealTime = engine::Time::realtimeSinceStartupAsDouble();
     remote->IsBind = reply->isBind;
     remote->SetLevel(reply->idiomLevel);

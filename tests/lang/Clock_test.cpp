@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 namespace {
@@ -76,6 +77,15 @@ TEST_F(ZoneTest, LocalDateOfAnInstant) {
         EXPECT_EQ(Clock::FromLocal(Clock::ToLocal(c.ms)), c.ms) << c.ms;
     }
     EXPECT_EQ(Clock::UtcOffsetMs(0), 8 * 3'600'000);
+}
+
+TEST_F(ZoneTest, AnInstantBeyondTheCalendarShowsAsItsEnd) {
+    const std::int64_t beyond[] = {DateTime::MaxEpochMs + 1, std::numeric_limits<std::int64_t>::max()};
+    for (std::int64_t ms : beyond) EXPECT_EQ(Clock::ToLocal(ms), Clock::ToLocal(DateTime::MaxEpochMs)) << ms;
+    const std::int64_t before[] = {DateTime::MinEpochMs - 1, std::numeric_limits<std::int64_t>::min()};
+    for (std::int64_t ms : before) EXPECT_EQ(Clock::ToLocal(ms), Clock::ToLocal(DateTime::MinEpochMs)) << ms;
+    EXPECT_EQ(Clock::ToLocal(DateTime::MinEpochMs).year, 1);
+    EXPECT_EQ(Show(Clock::ToLocal(DateTime::MaxEpochMs - 8 * 3'600'000)), "9999-12-31 23:59:59.999 w5");
 }
 
 TEST_F(ZoneTest, DaylightSavingChangesTheOffset) {
