@@ -1,6 +1,6 @@
 // Server replies of every record type, through the path a reply takes: the game-server client sends a
 // request to a loopback server, which answers with the input (scrambled with the payload key, or as it
-// is); the client unscrambles, reads the record, publishes it and calls back. The first byte picks the
+// is); the client unscrambles, reads the record, publishes it to the game's observers and calls back. The first byte picks the
 // record type, and whether the server scrambles the rest.
 //
 // Rules: every request completes, with one callback; a status of 200 comes with a record, and that
@@ -35,6 +35,8 @@ void Ask(const std::string& path, const std::string& body) {
                                        }));
     if (!app.RunUntil([&] { return calls > 0; })) std::abort();  // a request that never completes
     if (status == 200 && !record) std::abort();
+    // A second of the game's own clock, which runs on the server's time once a login reply has set it.
+    app.RunFor(1.1);
     if (record) {
         const std::string once = lang::json::Write(*record);
         std::optional<T> again = lang::json::Read<T>(once);

@@ -11,6 +11,7 @@
 #include "framework/pool/ObjectPoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "shell/game/GameMgr.h"
 #include "shell/net/GamePLSide.h"
 #include "shell/net/HttpNetManager.h"
 #include "shell/net/HttpNetSetting.h"
@@ -50,10 +51,14 @@ NetApp::NetApp() {
     fw::App::RegisterModule(std::make_unique<game::HttpNetManager>());
     fw::App::RegisterModule(std::make_unique<fw::EventManager>());
     fw::App::Initialize();
+    // The game's own observers of the replies: the account mirror and the server clock.
+    game::GameMgr::Instance();
     World().Spawn<AppTicker>("Launcher");
     net = fw::App::Module<fw::INetManager>();
     data = fw::App::Module<fw::IDataManager>();
 }
+
+void NetApp::RunFor(double seconds) { World().RunFor(seconds); }
 
 bool NetApp::RunUntil(const std::function<bool()>& done) {
     const double limit =

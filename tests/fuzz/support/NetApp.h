@@ -1,7 +1,7 @@
 #pragma once
 // The game's data, event and network modules in a headless world, as the fuzz targets of server
-// replies need them: made once per process and kept, with a loopback server that answers every path
-// with the body it is given.
+// replies need them, with the game manager observing the replies it reads: made once per process and
+// kept, with a loopback server that answers every path with the body it is given.
 #include <string>
 
 #include "framework/net/INetManager.h"
@@ -23,6 +23,7 @@ public:
 
     // Steps frames until done() holds; false when the request time-out and more passed first.
     bool RunUntil(const std::function<bool()>& done);
+    void RunFor(double seconds);
 
 private:
     NetApp();
