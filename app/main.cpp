@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/Usage.h"
@@ -243,7 +244,10 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         summary = std::make_unique<player::RunSummary>();
         summary->Start();
-        finger = std::make_unique<player::ScriptedPlayer>();
+        player::ScriptedPlayer::Options eyes;
+        // The player sits through a full-screen ad as a person at the phone does.
+        eyes.covered = [&phone] { return phone.ShowingFullScreenAd(); };
+        finger = std::make_unique<player::ScriptedPlayer>(std::move(eyes));
         finger->Start();
     }
 

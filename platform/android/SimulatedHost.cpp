@@ -543,6 +543,16 @@ void SimulatedHost::Resume() {
     state_->Send(Message("pl_jsbridge_onresume", ""));
 }
 
+bool SimulatedHost::ShowingFullScreenAd() const {
+    for (const AdKindSpec* kind : {&kReward, &kInterstitial, &kFullVideo}) {
+        auto it = state_->slots.find(kind->name);
+        if (it == state_->slots.end()) continue;
+        for (const auto& [code, slot] : it->second)
+            if (slot.showing) return true;
+    }
+    return false;
+}
+
 const std::vector<Call>& SimulatedHost::Calls() const { return state_->calls; }
 
 std::vector<Call> SimulatedHost::CallsOf(const std::string& method) const {

@@ -57,6 +57,9 @@ public:
     void Pause();
     void Resume();
 
+    // A rewarded video, interstitial or full-screen video covers the screen now.
+    bool ShowingFullScreenAd() const;
+
     const std::vector<Call>& Calls() const;
     std::vector<Call> CallsOf(const std::string& method) const;
     int Count(const std::string& method) const;

@@ -20,7 +20,8 @@
 //  - The level request answers the account's level and, as its level count, the levels passed. The
 //    level moves on only with a passed level ("idiom/passLevel"), one level per request.
 //  - A passed level pays 50 cents of red money. Its reply lists the pass window (501) to show first
-//    and then that credit (2, with winParamMap {"2": {"noVideoMoney": 50}}).
+//    and then that credit (2, with winParamMap {"2": {"noVideoMoney": 50}}). An account made to
+//    offer videos (offerPassVideo, set by hand) also lists a rewarded video (500) after the credit.
 //  - Rewarded videos: "startVideo" opens a video of its reward kind (at most 10 open; the oldest is
 //    dropped beyond that). "endVideo" pays one open video of its kind and closes it; without one it is
 //    refused. "timeoutVideoReward" pays the oldest open video, of any kind, the time-out sum instead and
@@ -53,6 +54,7 @@ struct Account {
     int drawCount = 0;  // withdrawals made
 
     bool isBind = false;
+    bool offerPassVideo = false;  // the pass replies offer a rewarded video
     std::string nickName;
     std::string avatarUrl;
 

@@ -145,6 +145,7 @@ Json PassLevel(Call& c) {
     r.level = a.level;
     r.gameWinList = {game::EWinType::PASS_LEVEL};
     r.overWinList = {game::EWinType::CASH_GET};
+    if (a.offerPassVideo) r.overWinList.push_back(game::EWinType::VIDEO_JUMP);
     r.winParamMap[static_cast<int>(game::EWinType::CASH_GET)]["noVideoMoney"] = kPassRedCoin;
     r.uMoney = a.redCoin;
     return ToJson(r);

@@ -29,6 +29,14 @@ void ScriptedPlayer::Stop() {
 }
 
 void ScriptedPlayer::OnFrame() {
+    // An ad over the game is watched from the frame it shows, without waiting for the next look.
+    const bool covered = options_.covered && options_.covered();
+    if (covered != watching_) {
+        watching_ = covered;
+        if (covered) ++adsWatched_;
+        engine::Debug::Log(covered ? "player: watch the ad" : "player: the ad is over");
+    }
+    if (covered) return;
     const double now = engine::Time::unscaledTimeAsDouble();
     if (now - lastLook_ < options_.interval) return;
     lastLook_ = now;

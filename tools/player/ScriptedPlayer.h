@@ -2,6 +2,7 @@
 // The scripted player: a stand-in for the player's finger. At a human pace of game time it looks at
 // the screen (Sight.h) and taps it through the UI toolkit's stage, as a touch at a screen point,
 // never by calling the game's handlers.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
         // A window that still waits after its button was pressed is pressed again only after this
         // long, unless the place to tap has moved.
         double patience = 3.0;
+        // Whether the phone shows a full-screen ad over the game; the player then watches it to its
+        // end and taps nothing. None: nothing ever covers the game.
+        std::function<bool()> covered;
     };
 
     ScriptedPlayer();
@@ -34,6 +38,8 @@ public:
 
     int tilesTapped() const { return tiles_; }
     int buttonsPressed() const { return buttons_; }
+    // Full-screen ads the player sat through (their start seen).
+    int adsWatched() const { return adsWatched_; }
 
 private:
     void OnFrame();
@@ -47,6 +53,8 @@ private:
     std::map<std::string, double> restUntil_;  // window and button -> when it may be pressed again
     int tiles_ = 0;
     int buttons_ = 0;
+    int adsWatched_ = 0;
+    bool watching_ = false;
 };
 
 }  // namespace player
