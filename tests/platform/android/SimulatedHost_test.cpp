@@ -164,12 +164,15 @@ TEST_F(SimulatedHostTest, AVideoLastsItsTimeOnTheEngineClock) {
     world.RunFor(1.1);
     const double shown = engine::Time::unscaledTimeAsDouble();
     Call("pl_jsbridge_showrewardvideo", R"({"id":"rv-0","title":"t","message":null})");
+    EXPECT_FALSE(host.ShowingFullScreenAd());  // not before its start
     world.RunFor(15.0);
     EXPECT_EQ(inbox->Words("pl_jsbridge_showrewardvideoback_rv-0"),
               (std::vector<std::string>{"start", "{...}"}));
+    EXPECT_TRUE(host.ShowingFullScreenAd());
     world.RunFor(0.3);
     EXPECT_EQ(inbox->Words("pl_jsbridge_showrewardvideoback_rv-0"),
               (std::vector<std::string>{"start", "{...}", "reward", "end", "close"}));
+    EXPECT_FALSE(host.ShowingFullScreenAd());
     EXPECT_NEAR(inbox->FirstAt("pl_jsbridge_showrewardvideoback_rv-0") - shown, 0.2, 0.05);
     // The shown ad is used up.
     EXPECT_EQ(bridge.CallStaticString("pl_jsbridge_getrewardloadedinfo"), std::optional<std::string>("[]"));
