@@ -16,6 +16,7 @@
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "tests/support/GameBoot.h"
+#include "tools/player/RunSummary.h"
 #include "tools/player/ScriptedPlayer.h"
 
 namespace {
@@ -51,7 +52,7 @@ struct VideoRun {
     const char* name;
     const char* profilePatch;
     bool paid;         // each video reaches "endVideo" and pays
-    const char* word;  // the host's reply for each video: "start" or the failure's word
+    const char* reply;  // the phone's reply that each video meets: its start, or its failure
 };
 void PrintTo(const VideoRun& c, std::ostream* os) { *os << c.name; }
 
@@ -70,6 +71,8 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
     offering.createTime = world.StartMs();
     game.server.PutAccount(kDevice, offering);
     engine::Random::InitState(7);
+    player::RunSummary summary;  // logs each window as it opens
+    summary.Start();
     ASSERT_TRUE(game.RunToLobby(30));
     player::ScriptedPlayer::Options eyes;
     eyes.covered = [&game] { return game.phone.ShowingFullScreenAd(); };
@@ -94,7 +97,7 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
         SCOPED_TRACE(video);
         const int start = Find(lines, at, {"send->startVideo, message->"});
         ASSERT_GE(start, 0);
-        const int reply = Find(lines, start, {"ShowRewardedVideoAd::callback(", c.word});
+        const int reply = Find(lines, start, {c.reply});
         ASSERT_GT(reply, start);
         if (!c.paid) {
             at = reply;
@@ -104,11 +107,13 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
         ASSERT_GT(end, reply);
         const int window = Find(lines, end, {"autoplay: window WinGetReward"});
         ASSERT_GT(window, end);
-        const int flight = Find(lines, window, {"autoplay: window WinFlyReward"});
+        const int flight = Find(lines, window, {"autoplay: window flyRedCoin"});
         ASSERT_GT(flight, window);
         at = flight;
     }
-    if (c.paid) EXPECT_GE(finger.adsWatched(), passes);
+    if (c.paid) {
+        EXPECT_GE(finger.adsWatched(), passes);
+    }
 
     const std::optional<devserver::Account> account = game.server.FindAccount(kDevice);
     ASSERT_TRUE(account);
@@ -120,12 +125,13 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PlayWithVideos,
-    testing::Values(VideoRun{"Watched", "", true, "-> start"},
+    testing::Values(VideoRun{"Watched", "", true, "ShowRewardedVideoAd::callback(rv-0)-> start"},
                     // The phone cannot load the video: nothing is paid, the levels go on.
                     VideoRun{"LoadFails", R"({"ads":{"reward":{"load":"fail","loadSeconds":0.3}}})", false,
-                             "-> loadfail"},
+                             "pl_jsbridge_loadrewardvideoback_rv-0(fail)"},
                     // The video breaks off while it plays: it is not paid either.
-                    VideoRun{"BreaksOff", R"({"ads":{"reward":{"show":"error"}}})", false, "-> error"}),
+                    VideoRun{"BreaksOff", R"({"ads":{"reward":{"show":"error"}}})", false,
+                             "ShowRewardedVideoAd::callback(rv-0)-> error"}),
     [](const testing::TestParamInfo<VideoRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
