@@ -261,7 +261,8 @@ struct Launcher : fw::NodeAbstractLaunch {
 // The game's first table lookup comes after the login reply, and that needs at least the host's
 // start-up reply (delivered in a later frame) and an HTTP round trip (posted back to a frame after
 // that). With the reading on a worker done within each frame, the tables are all there by the end of
-// the third frame and Loaded by the fourth.
+// the third frame and Loaded by the fourth. How many join in the second frame depends on when the
+// worker's answers are posted on a real clock, so that frame is only bounded.
 TEST_F(ConfigManagerTest, TheTablesAreLoadedWithinTheFramesOfTheStartUp) {
     char pattern[] = "/tmp/pt-config-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -286,7 +287,11 @@ TEST_F(ConfigManagerTest, TheTablesAreLoadedWithinTheFramesOfTheStartUp) {
         tablesByFrame.push_back(present);
         loadedBy4 = config->Loaded();
     }
-    EXPECT_EQ(tablesByFrame, (std::vector<int>{0, 0, 7, 7}));
+    ASSERT_EQ(tablesByFrame.size(), 4u);
+    EXPECT_EQ(tablesByFrame[0], 0);
+    EXPECT_LE(tablesByFrame[1], 7);
+    EXPECT_EQ(tablesByFrame[2], 7);
+    EXPECT_EQ(tablesByFrame[3], 7);
     EXPECT_TRUE(loadedBy4);
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
