@@ -13,9 +13,13 @@
 
 namespace game {
 
-// Each operation once, in slot order: OP(result, name, (parameters), (arguments)). The interface,
-// the facade and the stand-in before a bridge is in place are all written from this one list.
-#define PL_BRIDGE_OPERATIONS(OP) \
+// Each operation once: OP(result, name, (parameters), (arguments)). The interface, the facade, the
+// stand-in before a bridge is in place and the bridges' own declarations are all written from these
+// lists. The ads are a list of their own because the bridge without ads answers them itself.
+#define PL_BRIDGE_OPERATIONS(OP) PL_BRIDGE_HOST_OPERATIONS(OP) PL_BRIDGE_AD_OPERATIONS(OP)
+
+// Everything but the ads; the toasts over a video are the host's own on every channel.
+#define PL_BRIDGE_HOST_OPERATIONS(OP) \
     OP(std::optional<PackageInfo>, GetPackInfo, (const std::string& packageName), (packageName)) \
     OP(void, CallBridge, (std::shared_ptr<CallBridgeInfo> info), (info)) \
     OP(std::optional<std::string>, CallBridgeDirect, (std::shared_ptr<CallBridgeInfo> info), (info)) \
@@ -52,6 +56,11 @@ namespace game {
     OP(bool, FeedBack, (), ()) \
     OP(void, reportEventByShenCe, (const std::string& eventName, const std::string& eventProp), \
        (eventName, eventProp)) \
+    OP(void, ShowCustomtoast, (const std::string& message, const std::string& title), (message, title)) \
+    OP(void, ShowVideoToast, (const std::string& message), (message))
+
+// The ads.
+#define PL_BRIDGE_AD_OPERATIONS(OP) \
     OP(void, LoadBannerAd, (std::shared_ptr<BannerAdInfo> info), (info)) \
     OP(bool, IsBannerAdShowing, (std::shared_ptr<BannerAdInfo> info), (info)) \
     OP(void, ShowBannerAd, (std::shared_ptr<BannerAdInfo> info), (info)) \
@@ -64,8 +73,6 @@ namespace game {
     OP(std::optional<std::vector<AdPlayInfo>>, GetSplashLoadedInfo, (), ()) \
     OP(void, LoadRewardVideoAd, (std::shared_ptr<RewardAdInfo> info), (info)) \
     OP(void, ShowRewardedVideoAd, (std::shared_ptr<RewardAdInfo> info), (info)) \
-    OP(void, ShowCustomtoast, (const std::string& message, const std::string& title), (message, title)) \
-    OP(void, ShowVideoToast, (const std::string& message), (message)) \
     OP(std::optional<std::vector<AdPlayInfo>>, GetRewardLoadedInfo, (), ()) \
     OP(void, LoadFullScreenVideoAd, (std::shared_ptr<FullVideoAdInfo> info), (info)) \
     OP(void, ShowFullScreenVideo, (std::shared_ptr<FullVideoAdInfo> info), (info)) \
@@ -85,5 +92,8 @@ public:
     PL_BRIDGE_OPERATIONS(PL_BRIDGE_DECLARE)
 #undef PL_BRIDGE_DECLARE
 };
+
+// A bridge's own declaration of an operation it answers: PL_BRIDGE_OPERATIONS(PL_BRIDGE_OVERRIDE).
+#define PL_BRIDGE_OVERRIDE(R, Name, Params, Args) R Name Params override;
 
 }  // namespace game

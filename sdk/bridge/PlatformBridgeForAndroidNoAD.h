@@ -19,25 +19,7 @@ public:
     // The handshake again, for this bridge; the completion may be unset.
     void init(PL::CompleteDelegate complete);
 
-    void LoadBannerAd(std::shared_ptr<BannerAdInfo> info) override;
-    bool IsBannerAdShowing(std::shared_ptr<BannerAdInfo> info) override;
-    void ShowBannerAd(std::shared_ptr<BannerAdInfo> info) override;
-    void HideBannerAd(std::shared_ptr<BannerAdInfo> info) override;
-    std::optional<std::vector<AdPlayInfo>> GetBannerLoadedInfo() override;
-    void LoadInterstitialAd(std::shared_ptr<InterstitialAdInfo> info) override;
-    void ShowInterstitialAd(std::shared_ptr<InterstitialAdInfo> info) override;
-    std::optional<std::vector<AdPlayInfo>> GetInterstitialLoadedInfo() override;
-    void ShowSplashAd(std::shared_ptr<SplashAdInfo> info) override;
-    std::optional<std::vector<AdPlayInfo>> GetSplashLoadedInfo() override;
-    void LoadRewardVideoAd(std::shared_ptr<RewardAdInfo> info) override;
-    void ShowRewardedVideoAd(std::shared_ptr<RewardAdInfo> info) override;
-    std::optional<std::vector<AdPlayInfo>> GetRewardLoadedInfo() override;
-    void LoadFullScreenVideoAd(std::shared_ptr<FullVideoAdInfo> info) override;
-    void ShowFullScreenVideo(std::shared_ptr<FullVideoAdInfo> info) override;
-    void LoadExpressAd(std::shared_ptr<ExpressAdInfo> info) override;
-    void ShowExpressAd(std::shared_ptr<ExpressAdInfo> info) override;
-    void HideExpressAd(std::shared_ptr<ExpressAdInfo> info) override;
-    std::optional<std::vector<AdPlayInfo>> GetExpressLoadedInfo() override;
+    PL_BRIDGE_AD_OPERATIONS(PL_BRIDGE_OVERRIDE)
 };
 
 }  // namespace game
