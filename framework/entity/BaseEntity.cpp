@@ -3,13 +3,11 @@
 #include "framework/core/App.h"
 #include "framework/entity/IEntityManager.h"
 #include "framework/timer/TimeManager.h"
+#include "framework/util/ActiveSwitch.h"
 
 namespace fw {
 
-bool BaseEntity::Active() const {
-    engine::GameObject* object = object_.Get();
-    return object && object->activeSelf();
-}
+bool BaseEntity::Active() const { return IsActiveSelf(object_.Get()); }
 
 void BaseEntity::SetName(std::string name) {
     name_ = std::move(name);
@@ -21,27 +19,15 @@ void BaseEntity::Initialize(engine::GameObject* gameObject, std::any data) {
     id_ = gameObject ? gameObject->GetInstanceID() : -1;
     name_ = gameObject ? gameObject->name() : std::string();
     OnInitialize(std::move(data));
-    if (gameObject && gameObject->activeSelf()) OnEnable();
+    if (IsActiveSelf(gameObject)) OnEnable();
 }
 
 void BaseEntity::SetActiveFlag(bool active) {
-    engine::GameObject* object = object_.Get();
-    if (!object || object->activeSelf() == active) return;
-    if (active)
-        OnEnable();
-    else
-        OnDisable();
-    object->SetActive(active);
+    SwitchActive(object_.Get(), active, *this, NotifyOwner::BeforeFlag);
 }
 
 void BaseEntity::SetActive(bool active) {
-    engine::GameObject* object = object_.Get();
-    if (!object || object->activeSelf() == active) return;
-    object->SetActive(active);
-    if (active)
-        OnEnable();
-    else
-        OnDisable();
+    SwitchActive(object_.Get(), active, *this, NotifyOwner::AfterFlag);
 }
 
 void BaseEntity::OnDestroy() {
@@ -53,7 +39,7 @@ void BaseEntity::OnDestroy() {
 
 void BaseEntity::Destroy() {
     engine::GameObject* object = object_.Get();
-    if (object && object->activeSelf()) OnDisable();
+    if (IsActiveSelf(object)) OnDisable();
     engine::GameObject::Destroy(object);
     OnDestroy();
 }

@@ -1,24 +1,16 @@
 #include "framework/ui/canvas/BaseUIWindow.h"
 
 #include "framework/timer/TimeManager.h"
+#include "framework/util/ActiveSwitch.h"
 
 namespace fw {
 
 bool BaseUIWindow::IsOpen() const { return Active(); }
 
-bool BaseUIWindow::Active() const {
-    engine::GameObject* object = object_.Get();
-    return object && object->activeSelf();
-}
+bool BaseUIWindow::Active() const { return IsActiveSelf(object_.Get()); }
 
 void BaseUIWindow::SetActiveFlag(bool active) {
-    engine::GameObject* object = object_.Get();
-    if (!object || object->activeSelf() == active) return;
-    if (active)
-        OnEnable();
-    else
-        OnDisable();
-    object->SetActive(active);
+    SwitchActive(object_.Get(), active, *this, NotifyOwner::BeforeFlag);
 }
 
 void BaseUIWindow::Initialize(std::any uiComponent) {
@@ -35,13 +27,7 @@ void BaseUIWindow::Initialize(std::any uiComponent) {
 }
 
 void BaseUIWindow::SetActive(bool active) {
-    engine::GameObject* object = object_.Get();
-    if (!object || object->activeSelf() == active) return;
-    object->SetActive(active);
-    if (active)
-        OnEnable();
-    else
-        OnDisable();
+    SwitchActive(object_.Get(), active, *this, NotifyOwner::AfterFlag);
 }
 
 void BaseUIWindow::Destroy() {
