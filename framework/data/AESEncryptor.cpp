@@ -15,12 +15,6 @@ std::string Random(std::size_t count) {
     if (!bytes) throw std::runtime_error("AESEncryptor: no random bytes for the key");
     return std::move(*bytes);
 }
-
-std::string Decode(std::string_view text) {
-    std::optional<std::string> bytes = lang::Base64Decode(text);
-    if (!bytes) throw std::runtime_error("The input is not a valid Base-64 string");
-    return std::move(*bytes);
-}
 }  // namespace
 
 AESEncryptor::AESEncryptor() : key_(Random(32)), iv_(Random(16)) {}
@@ -51,7 +45,7 @@ std::string AESEncryptor::Decrypt(std::string_view cipher) const {
 std::string AESEncryptor::EncryptToString(std::string_view str) { return lang::Base64Encode(Encrypt(str)); }
 
 std::string AESEncryptor::DecryptToString(std::string_view base64String) {
-    return detail::Utf8Text(Decrypt(Decode(base64String)));
+    return detail::Utf8Text(Decrypt(detail::Base64Bytes(base64String)));
 }
 
 std::string AESEncryptor::EncryptToString(const Bytes& bytes) {
@@ -65,7 +59,7 @@ std::string AESEncryptor::DecryptToString(const Bytes& bytes) {
 Bytes AESEncryptor::EncryptToByte(std::string_view str) { return detail::AsBytes(Encrypt(str)); }
 
 Bytes AESEncryptor::DecryptToByte(std::string_view base64String) {
-    return detail::AsBytes(Decrypt(Decode(base64String)));
+    return detail::AsBytes(Decrypt(detail::Base64Bytes(base64String)));
 }
 
 Bytes AESEncryptor::EncryptToByte(const Bytes& bytes) {

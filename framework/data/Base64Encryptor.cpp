@@ -9,15 +9,13 @@ namespace fw {
 
 namespace detail {
 std::string Utf8Text(std::string_view bytes) { return lang::Utf16::ToUtf8(lang::Utf16::FromUtf8(bytes)); }
-}  // namespace detail
 
-namespace {
-std::string Decode(std::string_view text) {
+std::string Base64Bytes(std::string_view text) {
     std::optional<std::string> bytes = lang::Base64Decode(text);
     if (!bytes) throw std::runtime_error("The input is not a valid Base-64 string");
     return std::move(*bytes);
 }
-}  // namespace
+}  // namespace detail
 
 Base64Encryptor& Base64Encryptor::Default() {
     static Base64Encryptor defaultEncryptor;
@@ -27,7 +25,7 @@ Base64Encryptor& Base64Encryptor::Default() {
 std::string Base64Encryptor::EncryptToString(std::string_view str) { return lang::Base64Encode(str); }
 
 std::string Base64Encryptor::DecryptToString(std::string_view base64String) {
-    return detail::Utf8Text(Decode(base64String));
+    return detail::Utf8Text(detail::Base64Bytes(base64String));
 }
 
 std::string Base64Encryptor::EncryptToString(const Bytes& bytes) {
@@ -35,7 +33,7 @@ std::string Base64Encryptor::EncryptToString(const Bytes& bytes) {
 }
 
 std::string Base64Encryptor::DecryptToString(const Bytes& bytes) {
-    return detail::Utf8Text(Decode(detail::Utf8Text(detail::AsText(bytes))));
+    return detail::Utf8Text(detail::Base64Bytes(detail::Utf8Text(detail::AsText(bytes))));
 }
 
 Bytes Base64Encryptor::EncryptToByte(std::string_view str) {
@@ -43,7 +41,7 @@ Bytes Base64Encryptor::EncryptToByte(std::string_view str) {
 }
 
 Bytes Base64Encryptor::DecryptToByte(std::string_view base64String) {
-    return detail::AsBytes(Decode(base64String));
+    return detail::AsBytes(detail::Base64Bytes(base64String));
 }
 
 Bytes Base64Encryptor::EncryptToByte(const Bytes& bytes) {
@@ -51,7 +49,7 @@ Bytes Base64Encryptor::EncryptToByte(const Bytes& bytes) {
 }
 
 Bytes Base64Encryptor::DecryptToByte(const Bytes& bytes) {
-    return detail::AsBytes(Decode(detail::Utf8Text(detail::AsText(bytes))));
+    return detail::AsBytes(detail::Base64Bytes(detail::Utf8Text(detail::AsText(bytes))));
 }
 
 }  // namespace fw

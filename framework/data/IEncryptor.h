@@ -31,6 +31,8 @@ inline std::string_view AsText(const Bytes& bytes) {
 inline Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 // Bytes read as UTF-8: ill-formed sequences become U+FFFD, as the managed decoder does.
 std::string Utf8Text(std::string_view bytes);
+// The bytes of Base64 text; throws std::runtime_error when it is not valid Base64.
+std::string Base64Bytes(std::string_view text);
 }  // namespace detail
 
 }  // namespace fw
