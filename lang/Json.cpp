@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace lang::json {
 
@@ -148,6 +149,35 @@ double AsDouble(const Number& n) {
     return n.d;
 }
 
+// A whole number in [lo, hi] from a number or numeric text; a fraction truncates toward zero.
+template <class I>
+bool ReadInteger(const Json& value, I lo, I hi, I& out, detail::ReadContext& ctx) {
+    Number n;
+    Got got = ReadNumber(value, n, ctx);
+    if (got != Got::Value) return got == Got::Keep;
+    bool inRange = false;
+    I v = 0;
+    switch (n.kind) {
+        case Number::Kind::Signed:
+            inRange = std::cmp_greater_equal(n.s, lo) && std::cmp_less_equal(n.s, hi);
+            v = static_cast<I>(n.s);
+            break;
+        case Number::Kind::Unsigned:
+            inRange = std::cmp_greater_equal(n.u, lo) && std::cmp_less_equal(n.u, hi);
+            v = static_cast<I>(n.u);
+            break;
+        case Number::Kind::Floating:
+            inRange = DoubleToInteger(n.d, lo, hi, v);
+            break;
+    }
+    if (!inRange) {
+        FailRange(ctx, value);
+        return false;
+    }
+    out = v;
+    return true;
+}
+
 }  // namespace
 
 std::optional<Json> Parse(std::string_view text, std::string* error) {
@@ -209,57 +239,11 @@ std::string_view KindName(const Json& value) {
 }
 
 bool ReadSigned(const Json& value, std::int64_t lo, std::int64_t hi, std::int64_t& out, ReadContext& ctx) {
-    Number n;
-    Got got = ReadNumber(value, n, ctx);
-    if (got != Got::Value) return got == Got::Keep;
-    bool inRange = false;
-    std::int64_t v = 0;
-    switch (n.kind) {
-        case Number::Kind::Signed:
-            inRange = n.s >= lo && n.s <= hi;
-            v = n.s;
-            break;
-        case Number::Kind::Unsigned:
-            inRange = n.u <= static_cast<std::uint64_t>(hi);
-            v = static_cast<std::int64_t>(n.u);
-            break;
-        case Number::Kind::Floating:
-            inRange = DoubleToInteger(n.d, lo, hi, v);
-            break;
-    }
-    if (!inRange) {
-        FailRange(ctx, value);
-        return false;
-    }
-    out = v;
-    return true;
+    return ReadInteger(value, lo, hi, out, ctx);
 }
 
 bool ReadUnsigned(const Json& value, std::uint64_t hi, std::uint64_t& out, ReadContext& ctx) {
-    Number n;
-    Got got = ReadNumber(value, n, ctx);
-    if (got != Got::Value) return got == Got::Keep;
-    bool inRange = false;
-    std::uint64_t v = 0;
-    switch (n.kind) {
-        case Number::Kind::Signed:
-            inRange = n.s >= 0 && static_cast<std::uint64_t>(n.s) <= hi;
-            v = static_cast<std::uint64_t>(n.s);
-            break;
-        case Number::Kind::Unsigned:
-            inRange = n.u <= hi;
-            v = n.u;
-            break;
-        case Number::Kind::Floating:
-            inRange = DoubleToInteger<std::uint64_t>(n.d, 0, hi, v);
-            break;
-    }
-    if (!inRange) {
-        FailRange(ctx, value);
-        return false;
-    }
-    out = v;
-    return true;
+    return ReadInteger<std::uint64_t>(value, 0, hi, out, ctx);
 }
 
 bool ReadDouble(const Json& value, double& out, ReadContext& ctx) {
