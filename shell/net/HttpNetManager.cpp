@@ -131,6 +131,13 @@ std::string HttpNetManager::BuildQuery(Json request, bool isEncrypt) {
            "&gameId=" + std::to_string(HttpNetSetting::GameID);
 }
 
+std::string HttpNetManager::RequestUrl(const std::string& msgType, const BodyWriter& body, bool isEncrypt) {
+    Json request = body ? body() : Json::object();
+    fw::LogUtil::Log(
+        lang::Format("send->{0}, message->{1}", msgType, MaskSecrets(lang::json::Dump(request))));
+    return HttpNetSetting::ServerUrl + msgType + "?" + BuildQuery(std::move(request), isEncrypt);
+}
+
 void HttpNetManager::SendObject(const std::string& msgType, BodyWriter body, StatusCallback callback,
                                 bool isEncrypt) {
     const std::int64_t now = lang::Clock::NowTicks();
@@ -140,10 +147,7 @@ void HttpNetManager::SendObject(const std::string& msgType, BodyWriter body, Sta
     }
     std::string url;
     try {
-        Json request = body ? body() : Json::object();
-        fw::LogUtil::Log(
-            lang::Format("send->{0}, message->{1}", msgType, MaskSecrets(lang::json::Dump(request))));
-        url = HttpNetSetting::ServerUrl + msgType + "?" + BuildQuery(std::move(request), isEncrypt);
+        url = RequestUrl(msgType, body, isEncrypt);
     } catch (const std::exception& e) {
         callback.Invoke(0);
         fw::LogUtil::LogError(msgType + " Json Parse Error Message : " + e.what());
@@ -180,10 +184,7 @@ void HttpNetManager::SendObjectReceive(const std::string& msgType, BodyWriter bo
     if (IsRepeat(msgType, lang::Clock::NowTicks(), lang::Clock::NowTicks())) return;
     std::string url;
     try {
-        Json request = body ? body() : Json::object();
-        fw::LogUtil::Log(
-            lang::Format("send->{0}, message->{1}", msgType, MaskSecrets(lang::json::Dump(request))));
-        url = HttpNetSetting::ServerUrl + msgType + "?" + BuildQuery(std::move(request), isEncrypt);
+        url = RequestUrl(msgType, body, isEncrypt);
     } catch (const std::exception& e) {
         if (reply->HasCallback()) reply->Deliver(kStatusClientFailure);
         fw::LogUtil::LogError(msgType + " Json Parse Error Message : " + e.what());

@@ -48,6 +48,8 @@ public:
 private:
     using Action = std::function<void()>;
 
+    // The request's whole URL, its body logged first (secrets masked); throws as BuildQuery does.
+    static std::string RequestUrl(const std::string& msgType, const BodyWriter& body, bool isEncrypt);
     // False (and the path's entry renewed) unless the path was already sent on this clock tick.
     bool IsRepeat(const std::string& path, std::int64_t compareTick, std::int64_t storeTick);
     void Enqueue(Action action) { callbackQueue.push_back(std::move(action)); }
