@@ -83,22 +83,31 @@ void AnimationState::FireEnd(const std::shared_ptr<TrackEntry>& entry) {
     End.Invoke(entry.get());
 }
 
-TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+const AnimationData* AnimationState::FindAnimation(int track, std::string_view name) const {
     const AnimationData* animation = data_ ? data_->FindAnimation(name) : nullptr;
     if (!animation || track < 0) {
         engine::Debug::LogError("rig: no animation " + std::string(name) + " in " +
                                 (data_ ? data_->name() : ""));
         return nullptr;
     }
-    Track* t = GetTrack(track, true);
-    auto old = std::move(t->current);
-    t->current = nullptr;
-    for (auto& queued : t->queue) Retire(queued);
-    t->queue.clear();
+    return animation;
+}
+
+void AnimationState::EmptyTrack(Track& t) {
+    auto old = std::move(t.current);
+    t.current = nullptr;
+    for (auto& queued : t.queue) Retire(queued);
+    t.queue.clear();
     if (old) {
         Retire(old);
         FireEnd(old);
     }
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    const AnimationData* animation = FindAnimation(track, name);
+    if (!animation) return nullptr;
+    EmptyTrack(*GetTrack(track, true));
     auto entry = NewEntry(track, *animation, loop);
     GetTrack(track, true)->current = entry;
     FireStart(entry);
@@ -106,12 +115,8 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool 
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
-    const AnimationData* animation = data_ ? data_->FindAnimation(name) : nullptr;
-    if (!animation || track < 0) {
-        engine::Debug::LogError("rig: no animation " + std::string(name) + " in " +
-                                (data_ ? data_->name() : ""));
-        return nullptr;
-    }
+    const AnimationData* animation = FindAnimation(track, name);
+    if (!animation) return nullptr;
     auto entry = NewEntry(track, *animation, loop);
     entry->delay_ = static_cast<float>(Clean(delay));
     Track* t = GetTrack(track, true);
@@ -136,16 +141,7 @@ int AnimationState::QueuedCount(int track) const {
 }
 
 void AnimationState::ClearTrack(int track) {
-    Track* t = GetTrack(track, false);
-    if (!t) return;
-    auto old = std::move(t->current);
-    t->current = nullptr;
-    for (auto& queued : t->queue) Retire(queued);
-    t->queue.clear();
-    if (old) {
-        Retire(old);
-        FireEnd(old);
-    }
+    if (Track* t = GetTrack(track, false)) EmptyTrack(*t);
 }
 
 void AnimationState::ClearTracks() {

@@ -89,6 +89,10 @@ private:
         std::vector<std::shared_ptr<TrackEntry>> queue;
     };
     Track* GetTrack(int track, bool create);
+    // The named animation for a track; nullptr (logged) when there is none or the track is negative.
+    const AnimationData* FindAnimation(int track, std::string_view name) const;
+    // Ends the current entry and drops the queued ones.
+    void EmptyTrack(Track& t);
     std::shared_ptr<TrackEntry> NewEntry(int track, const AnimationData& animation, bool loop);
     void Retire(const std::shared_ptr<TrackEntry>& entry);
     void FireEnd(const std::shared_ptr<TrackEntry>& entry);
