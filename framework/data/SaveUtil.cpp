@@ -210,6 +210,15 @@ std::map<std::string, std::string> SaveUtil::FailedSaves() {
     return s.failed;
 }
 
+void SaveUtil::Reset() {
+    SetPersistentDataPath("");
+    SetEncryptor(nullptr);
+    SetRenameFunction(nullptr);
+    auto& s = State();
+    std::lock_guard lock(s.failedMutex);
+    s.failed.clear();
+}
+
 void SaveUtil::WaitForSaves() {
     auto& s = State();
     std::unique_lock lock(s.queueMutex);

@@ -109,6 +109,9 @@ public:
     static void WaitForSaves();
     // The files whose latest save failed, each with the reason; empty when every one was written.
     static std::map<std::string, std::string> FailedSaves();
+    // Back to a fresh process's state: no folder set, the default encoder, the real rename, no failed
+    // saves. For tests, once no save is under way.
+    static void Reset();
 
     // The last step of a write, moving the finished temporary file over the old one; it throws on
     // failure. Tests replace it to see a failing rename; nullptr restores the real one.

@@ -139,9 +139,7 @@ void ResetProcess() {
     fw::NodeSingletonCreator::SetTemplateInstantiator(nullptr);
     fw::TimeManager::Reset();
     fw::CoroutineUtil::Reset();
-    fw::SaveUtil::SetPersistentDataPath("");
-    fw::SaveUtil::SetEncryptor(nullptr);
-    fw::SaveUtil::SetRenameFunction(nullptr);
+    fw::SaveUtil::Reset();
 
     game::PL::Reset();
     game::RSACrypto::Reset();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct Case {
     const char* name;
     Damage damage;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
@@ -184,6 +187,15 @@ TEST_F(SaveFailures, AreLoggedAtOnceAndNotedUntilASaveOfTheFileSucceeds) {
     fw::SaveUtil::WaitForSaves();
     EXPECT_EQ(fw::SaveUtil::FailedSaves().count(path), 0u);
     EXPECT_TRUE(Exists(path));
+}
+
+// What one test noted must not reach the next when a binary runs whole.
+TEST_F(SaveFailures, AreForgottenByAReset) {
+    WriteFile(root + "/Save/LocalData", "a file where the folder should be");
+    EXPECT_FALSE(fw::SaveUtil::Save(root + "/Save/LocalData/GameData.bytes", Counters{}));
+    ASSERT_EQ(fw::SaveUtil::FailedSaves().size(), 1u);
+    fw::SaveUtil::Reset();
+    EXPECT_TRUE(fw::SaveUtil::FailedSaves().empty());
 }
 
 }  // namespace
