@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,20 +30,23 @@ protected:
 // ---- the reply parser ----
 
 struct ParseCase {
+    const char* name;
     const char* text;
-    std::optional<std::string> name;  // nullopt: dropped as malformed
+    std::optional<std::string> reply;  // the reply's name; nullopt: dropped as malformed
     std::string param;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplyParser : public NativeListenerTest, public testing::WithParamInterface<ParseCase> {};
 
 TEST_P(ReplyParser, SplitsAtFirstOpenAndLastCloseAndUnquotesOnce) {
     const ParseCase& c = GetParam();
-    if (c.name) listener->AddSingleCallBack(*c.name, Recorder("got"));
+    if (c.reply) listener->AddSingleCallBack(*c.reply, Recorder("got"));
     listener->OnNativeListener(c.text);
-    if (c.name) {
+    if (c.reply) {
         EXPECT_EQ(heard, std::vector<std::string>{"got:" + c.param});
-        EXPECT_TRUE(world.log.Contains("NativeListener::OnNativeListener->funcname: " + *c.name +
+        EXPECT_TRUE(world.log.Contains("NativeListener::OnNativeListener->funcname: " + *c.reply +
                                        " param:" + c.param));
     } else {
         EXPECT_TRUE(heard.empty());
@@ -55,16 +59,23 @@ TEST_P(ReplyParser, SplitsAtFirstOpenAndLastCloseAndUnquotesOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReplyParser,
     testing::Values(
-        ParseCase{"pl_jsbridge_onresume()", "pl_jsbridge_onresume", ""}, ParseCase{"f(x)", "f", "x"},
-        ParseCase{"a(b)c)", "a", "b)c"}, ParseCase{"f(a(b)c)", "f", "a(b)c"}, ParseCase{"f)(x)", "f)", "x"},
-        ParseCase{"f('x')", "f", "x"}, ParseCase{"f('')", "f", ""}, ParseCase{"f(')", "f", "'"},
-        ParseCase{"f('x)", "f", "'x"}, ParseCase{"f(x')", "f", "x'"}, ParseCase{"f(''x'')", "f", "'x'"},
-        ParseCase{"f({\"a\":\"(1)\"})", "f", "{\"a\":\"(1)\"}"}, ParseCase{"f(x) trailing", "f", "x"},
-        ParseCase{"pl_jsbridge_loadrewardvideoback_9527(success)", "pl_jsbridge_loadrewardvideoback_9527",
-                  "success"},
-        ParseCase{"f(成功)", "f", "成功"}, ParseCase{"no parentheses", std::nullopt, ""},
-        ParseCase{"f(open only", std::nullopt, ""}, ParseCase{"close only)", std::nullopt, ""},
-        ParseCase{"f)x(", std::nullopt, ""}, ParseCase{"", std::nullopt, ""}));
+        ParseCase{"EmptyParameter", "pl_jsbridge_onresume()", "pl_jsbridge_onresume", ""},
+        ParseCase{"Plain", "f(x)", "f", "x"}, ParseCase{"LastCloseEnds", "a(b)c)", "a", "b)c"},
+        ParseCase{"NestedParentheses", "f(a(b)c)", "f", "a(b)c"},
+        ParseCase{"CloseBeforeTheFirstOpen", "f)(x)", "f)", "x"}, ParseCase{"Quoted", "f('x')", "f", "x"},
+        ParseCase{"QuotedEmpty", "f('')", "f", ""}, ParseCase{"LoneQuote", "f(')", "f", "'"},
+        ParseCase{"OpeningQuoteOnly", "f('x)", "f", "'x"}, ParseCase{"ClosingQuoteOnly", "f(x')", "f", "x'"},
+        ParseCase{"QuotedTwiceLosesOneLayer", "f(''x'')", "f", "'x'"},
+        ParseCase{"JsonWithParentheses", "f({\"a\":\"(1)\"})", "f", "{\"a\":\"(1)\"}"},
+        ParseCase{"TrailingText", "f(x) trailing", "f", "x"},
+        ParseCase{"NumberedReplyName", "pl_jsbridge_loadrewardvideoback_9527(success)",
+                  "pl_jsbridge_loadrewardvideoback_9527", "success"},
+        ParseCase{"ChineseParameter", "f(成功)", "f", "成功"},
+        ParseCase{"NoParentheses", "no parentheses", std::nullopt, ""},
+        ParseCase{"OpenOnly", "f(open only", std::nullopt, ""},
+        ParseCase{"CloseOnly", "close only)", std::nullopt, ""},
+        ParseCase{"CloseBeforeOpen", "f)x(", std::nullopt, ""}, ParseCase{"Empty", "", std::nullopt, ""}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // ---- callbacks by name ----
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "framework/event/EventDefine.h"
@@ -26,6 +27,8 @@ struct ConfigCase {
     std::string object;
     std::string log;  // a line that must appear
 };
+
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 
 class ConfigTexts : public testing::TestWithParam<ConfigCase> {};
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct CallCase {
     std::vector<std::string> args;
     CallKind kind;
 };
+
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
 
 class HostCalls : public AndroidBridgeTest, public testing::WithParamInterface<CallCase> {};
 
@@ -295,6 +298,8 @@ struct RefusalCase {
     engine::LogLevel level;
     std::string log;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refusals : public AndroidBridgeTest, public testing::WithParamInterface<RefusalCase> {};
 
