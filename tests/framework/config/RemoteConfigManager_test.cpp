@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -81,6 +82,17 @@ protected:
         manager.SyncConfig();
         engine::Worker::WaitIdle();
     }
+    // A fresh start of the manager at version, with the same cache, synced.
+    std::unique_ptr<Remote> Restart(const std::string& version) {
+        auto restarted = std::make_unique<Remote>();
+        restarted->root = manager.root;
+        restarted->folder = manager.folder;
+        restarted->local = restarted->remote = version;
+        restarted->Initialize();
+        restarted->SyncConfig();
+        engine::Worker::WaitIdle();
+        return restarted;
+    }
     int Downloads() const {
         return server.RequestCount("remoteconfig/" + manager.remote + "/ShopItem.json") +
                server.RequestCount("remoteconfig/" + manager.remote + "/Notice.json");
@@ -112,29 +124,17 @@ TEST_F(RemoteConfigTest, DownloadsANewVersionAndReadsItFromTheCacheNextTime) {
     EXPECT_EQ(Downloads(), 2);
 
     // A fresh start of the same version reads the cache alone.
-    Remote restarted;
-    restarted.root = manager.root;
-    restarted.folder = manager.folder;
-    restarted.local = restarted.remote = "v1";
-    restarted.Initialize();
-    restarted.SyncConfig();
-    engine::Worker::WaitIdle();
-    EXPECT_EQ(restarted.completions, std::vector<bool>{true});
+    auto restarted = Restart("v1");
+    EXPECT_EQ(restarted->completions, std::vector<bool>{true});
     EXPECT_EQ(Downloads(), 2);
-    EXPECT_EQ(restarted.GetConfig<ShopItem>(0)->Title, "金币");
+    EXPECT_EQ(restarted->GetConfig<ShopItem>(0)->Title, "金币");
 }
 
 TEST_F(RemoteConfigTest, AMissingCacheFileDownloadsTheVersionAgain) {
     Sync("v1");
     std::filesystem::remove(manager.folder + "/v1/Notice.json");
-    Remote restarted;
-    restarted.root = manager.root;
-    restarted.folder = manager.folder;
-    restarted.local = restarted.remote = "v1";
-    restarted.Initialize();
-    restarted.SyncConfig();
-    engine::Worker::WaitIdle();
-    EXPECT_EQ(restarted.completions, std::vector<bool>{true});
+    auto restarted = Restart("v1");
+    EXPECT_EQ(restarted->completions, std::vector<bool>{true});
     EXPECT_EQ(Downloads(), 4);
     EXPECT_TRUE(Cached("v1", "Notice"));
 }

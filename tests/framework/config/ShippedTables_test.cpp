@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -372,17 +373,17 @@ TEST(BoardChecker, FindsAFirstLayoutTheGuideCannotUse) {
 
 // ---- Reading rows ----------------------------------------------------------------------------------
 
+// The members of a level row, in declaration order.
+auto Members(const LevelConfig& l) {
+    return std::tuple(l.Id, l.Level, l.TargetGroupLayer, l.NumberOfBrickTypes, l.TargetGroupCount,
+                      l.RedGroupCount);
+}
+
 TEST(ConfigRows, MissingMembersKeepZeroValues) {
     auto rows = lang::json::Read<std::vector<LevelConfig>>(R"([{}, {"Level": 4}])");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 2u);
-    const auto& empty = (*rows)[0];
-    EXPECT_EQ(empty.Id, 0);
-    EXPECT_EQ(empty.Level, 0);
-    EXPECT_EQ(empty.TargetGroupLayer, 0);
-    EXPECT_EQ(empty.NumberOfBrickTypes, 0);
-    EXPECT_TRUE(empty.TargetGroupCount.empty());
-    EXPECT_EQ(empty.RedGroupCount, 0);
+    EXPECT_EQ(Members((*rows)[0]), std::tuple(0, 0, 0, 0, std::vector<int>{}, 0));
     EXPECT_EQ((*rows)[1].Level, 4);
     EXPECT_EQ((*rows)[1].Id, 0);
 
@@ -401,13 +402,7 @@ TEST(ConfigRows, EveryMemberIsReadByItsNameInFileOrder) {
             {"Id": 1}])");
     ASSERT_TRUE(levels);
     ASSERT_EQ(levels->size(), 2u);
-    const auto& l = (*levels)[0];
-    EXPECT_EQ(l.Id, 9);
-    EXPECT_EQ(l.Level, 3);
-    EXPECT_EQ(l.TargetGroupLayer, 4);
-    EXPECT_EQ(l.NumberOfBrickTypes, 7);
-    EXPECT_EQ(l.TargetGroupCount, (std::vector<int>{3, 2}));
-    EXPECT_EQ(l.RedGroupCount, 1);
+    EXPECT_EQ(Members((*levels)[0]), std::tuple(9, 3, 4, 7, std::vector<int>{3, 2}, 1));
     EXPECT_EQ((*levels)[1].Id, 1);
 
     auto tasks = lang::json::Read<std::vector<TaskConfig>>(

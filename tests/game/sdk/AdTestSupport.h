@@ -4,6 +4,7 @@
 // scripted host.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,28 @@ template <class Info>
 std::shared_ptr<Info> Request(std::string code) {
     auto info = std::make_shared<Info>();
     info->Code = std::move(code);
+    return info;
+}
+
+// A request of one slot whose every callback tells heard its name; a rewarded video's impressions go
+// to played.
+template <class Info>
+std::shared_ptr<Info> Armed(std::string code, std::function<void(const char*)> heard,
+                            std::function<void(const game::AdPlayInfo&)> played) {
+    auto info = Request<Info>(std::move(code));
+    auto note = [heard](const char* name) { return [heard, name] { heard(name); }; };
+    info->LoadSuccess = note("LoadSuccess");
+    info->LoadFail = note("LoadFail");
+    info->Start = note("Start");
+    info->Skip = note("Skip");
+    info->Error = note("Error");
+    info->Click = note("Click");
+    info->End = note("End");
+    info->Close = note("Close");
+    if constexpr (requires { info->Reward; }) {
+        info->Reward = note("Reward");
+        info->AdPlayInfo = [played](const game::AdPlayInfo& impression) { played(impression); };
+    }
     return info;
 }
 

@@ -171,23 +171,11 @@ struct Heard {
 
     template <class Info>
     std::shared_ptr<Info> Arm(std::string code) {
-        auto info = Request<Info>(std::move(code));
-        auto note = [this](const char* name) { return [this, name] { names.push_back(name); }; };
-        info->LoadSuccess = note("LoadSuccess");
-        info->LoadFail = note("LoadFail");
-        info->Start = note("Start");
-        info->Skip = note("Skip");
-        info->Error = note("Error");
-        info->Click = note("Click");
-        info->End = note("End");
-        info->Close = note("Close");
-        if constexpr (requires { info->Reward; }) {
-            info->Reward = note("Reward");
-            info->AdPlayInfo = [this](const AdPlayInfo& played) {
+        return adtest::Armed<Info>(
+            std::move(code), [this](const char* name) { names.push_back(name); },
+            [this](const AdPlayInfo& played) {
                 names.push_back("AdPlayInfo(" + std::to_string(static_cast<int>(played.ecpm)) + ")");
-            };
-        }
-        return info;
+            });
     }
 };
 

@@ -25,24 +25,12 @@ protected:
     }
 
     std::shared_ptr<RewardAdInfo> Video(const std::string& code, std::vector<std::string>& heard) {
-        auto info = Request<RewardAdInfo>(code);
-        auto note = [&heard, code](const char* name) {
-            return [&heard, code, name] { heard.push_back(code + ":" + name); };
-        };
-        info->LoadSuccess = note("LoadSuccess");
-        info->LoadFail = note("LoadFail");
-        info->Start = note("Start");
-        info->Skip = note("Skip");
-        info->Error = note("Error");
-        info->Reward = note("Reward");
-        info->Click = note("Click");
-        info->End = note("End");
-        info->Close = note("Close");
-        info->AdPlayInfo = [&heard, code](const AdPlayInfo& played) {
-            heard.push_back(code + ":AdPlayInfo " + std::to_string(static_cast<int>(played.ecpm)) + " " +
-                            std::to_string(played.adSourceType));
-        };
-        return info;
+        return adtest::Armed<RewardAdInfo>(
+            code, [&heard, code](const char* name) { heard.push_back(code + ":" + name); },
+            [&heard, code](const AdPlayInfo& played) {
+                heard.push_back(code + ":AdPlayInfo " + std::to_string(static_cast<int>(played.ecpm)) + " " +
+                                std::to_string(played.adSourceType));
+            });
     }
 
     PlatformBridgeForAndroidNoAD* noAd = nullptr;
