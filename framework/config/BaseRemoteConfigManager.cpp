@@ -127,12 +127,7 @@ void BaseRemoteConfigManager::RunCacheLoad(std::string version) {
             return;
         }
     }
-    std::vector<std::future<bool>> tasks;
-    for (const ConfigType& type : types)
-        tasks.push_back(std::async(std::launch::async, [this, &version, &type] { return LoadFromCache(version, type); }));
-    std::vector<bool> answers;
-    for (auto& task : tasks) answers.push_back(task.get());
-    Finish(version, types, answers);
+    RunPerTable(version, types, &BaseRemoteConfigManager::LoadFromCache);
 }
 
 bool BaseRemoteConfigManager::Download(const std::string& version, const ConfigType& type) {
@@ -160,10 +155,15 @@ bool BaseRemoteConfigManager::Download(const std::string& version, const ConfigT
 }
 
 void BaseRemoteConfigManager::RunDownload(std::string version) {
-    const std::vector<ConfigType> types = ConfigTypes();
+    RunPerTable(version, ConfigTypes(), &BaseRemoteConfigManager::Download);
+}
+
+void BaseRemoteConfigManager::RunPerTable(const std::string& version, const std::vector<ConfigType>& types,
+                                          TableStep step) {
     std::vector<std::future<bool>> tasks;
     for (const ConfigType& type : types)
-        tasks.push_back(std::async(std::launch::async, [this, &version, &type] { return Download(version, type); }));
+        tasks.push_back(
+            std::async(std::launch::async, [this, step, &version, &type] { return (this->*step)(version, type); }));
     std::vector<bool> answers;
     for (auto& task : tasks) answers.push_back(task.get());
     Finish(version, types, answers);

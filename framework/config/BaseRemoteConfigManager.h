@@ -62,6 +62,9 @@ private:
     void Finish(const std::string& version, const std::vector<ConfigType>& types, const std::vector<bool>& answers);
     void RunCacheLoad(std::string version);
     void RunDownload(std::string version);
+    // Runs step for every table at once, then finishes the version with their answers.
+    using TableStep = bool (BaseRemoteConfigManager::*)(const std::string& version, const ConfigType& type);
+    void RunPerTable(const std::string& version, const std::vector<ConfigType>& types, TableStep step);
     std::string CachePath(const std::string& version, const std::string& table);
 
     std::atomic<bool> loaded{false};

@@ -73,6 +73,14 @@ std::string Damaged(Damage damage, const std::string& good, const std::string& w
 
 class SaveCorruption : public testing_save::SaveFolderTest, public testing::WithParamInterface<Case> {
 protected:
+    // Writes the file damaged, with the temporary file that a kill left beside it; the file's content.
+    std::string WriteDamaged(const std::string& path, const std::string& good,
+                             const std::string& wrongTyped) {
+        const std::string content = Damaged(GetParam().damage, good, wrongTyped);
+        WriteFile(path, content);
+        WriteFile(path + ".tmp", "left by a kill");
+        return content;
+    }
     void TearDown() override {
         fw::BuiltinText::SetLoader(nullptr);
         SaveFolderTest::TearDown();
@@ -85,9 +93,7 @@ TEST_P(SaveCorruption, GameDataKeepsTheBadFileAndTheRecordsThatRead) {
         R"({"GameLocalData":{"playCount":3,"days":[1]},"CashRecord":{"playCount":9,"days":[]}})";
     const std::string wrong =
         R"({"GameLocalData":{"playCount":{"n":3},"days":[1]},"CashRecord":{"playCount":9,"days":[]}})";
-    const std::string content = Damaged(GetParam().damage, good, wrong);
-    WriteFile(path, content);
-    WriteFile(path + ".tmp", "left by a kill");
+    const std::string content = WriteDamaged(path, good, wrong);
 
     engine::LogCapture log;
     auto manager = std::make_unique<fw::DataManager>();
@@ -131,9 +137,7 @@ TEST_P(SaveCorruption, GameSettingKeepsTheBadFileAndTheSettingsThatRead) {
     const std::string wrong =
         R"({"MusicVolume":{"IntValue":0,"FloatValue":[0.5],"BoolValue":false,"StringValue":null},)"
         R"("UIWidth":{"IntValue":800,"FloatValue":0,"BoolValue":false,"StringValue":null}})";
-    const std::string content = Damaged(GetParam().damage, good, wrong);
-    WriteFile(path, content);
-    WriteFile(path + ".tmp", "left by a kill");
+    const std::string content = WriteDamaged(path, good, wrong);
 
     engine::LogCapture log;
     auto setting = std::make_unique<fw::AppSetting>();
