@@ -111,12 +111,15 @@ void BigServerData::GetBigData(std::shared_ptr<BigDataInfo> info) {
         End(Outcome::Error);
         return;
     }
+    Get(*net, PLCommonConfig::URL_GET_VERSIONEND + Query(), &BigServerData::OnVersion);
+}
+
+void BigServerData::Get(fw::INetManager& net, const std::string& url, ReplyHandler handler) {
     std::weak_ptr<BigServerData> self = weak_from_this();
-    net->SendMessage(PLCommonConfig::URL_GET_VERSIONEND + Query(), "",
-                     fw::INetManager::MessageCallback([self](std::string message) {
-                         if (auto client = self.lock()) client->OnVersion(message);
-                     }),
-                     "GET", kContentType);
+    net.SendMessage(url, "", fw::INetManager::MessageCallback([self, handler](std::string message) {
+                        if (auto client = self.lock()) (client.get()->*handler)(message);
+                    }),
+                    "GET", kContentType);
 }
 
 void BigServerData::OnVersion(const std::string& message) {
@@ -168,12 +171,7 @@ void BigServerData::OnVersion(const std::string& message) {
         End(Outcome::Error);
         return;
     }
-    std::weak_ptr<BigServerData> self = weak_from_this();
-    net->SendMessage(PLCommonConfig::URL_GET_GETEND + Query(), "",
-                     fw::INetManager::MessageCallback([self](std::string reply) {
-                         if (auto client = self.lock()) client->OnServerData(reply);
-                     }),
-                     "GET", kContentType);
+    Get(*net, PLCommonConfig::URL_GET_GETEND + Query(), &BigServerData::OnServerData);
 }
 
 void BigServerData::OnServerData(const std::string& message) {

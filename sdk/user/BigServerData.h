@@ -13,6 +13,10 @@
 
 #include "sdk/user/BigDataInfo.h"
 
+namespace fw {
+class INetManager;
+}
+
 namespace game {
 
 class BigServerData : public std::enable_shared_from_this<BigServerData> {
@@ -45,6 +49,9 @@ private:
     // "?gameId=..&openId=..&dataKey=..", each value URL-encoded.
     std::string Query() const;
     std::string VersionKey() const;
+    // A GET of the save server whose reply goes to handler while this client lives.
+    using ReplyHandler = void (BigServerData::*)(const std::string& message);
+    void Get(fw::INetManager& net, const std::string& url, ReplyHandler handler);
     void OnVersion(const std::string& message);
     void OnServerData(const std::string& message);
     void End(Outcome outcome, const std::string& data = {});
