@@ -211,4 +211,10 @@ struct ABTestConfigInfo {
     CallbackDelegate Success;
 };
 
+// What the bridges that play a rewarded video themselves log of it: its slot code.
+struct SimulatedVideoWire {
+    std::optional<std::string> id;
+};
+JSON_RECORD(SimulatedVideoWire, id);
+
 }  // namespace game

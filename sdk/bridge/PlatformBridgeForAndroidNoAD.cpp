@@ -17,13 +17,6 @@ namespace game {
 
 using fw::LogUtil;
 
-namespace {
-struct SimulatedVideoWire {
-    std::optional<std::string> id;
-};
-JSON_RECORD(SimulatedVideoWire, id);
-}  // namespace
-
 PlatformBridgeForAndroidNoAD::PlatformBridgeForAndroidNoAD() : PlatformBridgeForAndroid(std::string(TAG)) {}
 
 void PlatformBridgeForAndroidNoAD::init(PL::CompleteDelegate complete) {

@@ -22,11 +22,6 @@ using fw::LogUtil;
 
 namespace {
 
-struct SimulatedVideoWire {
-    std::optional<std::string> id;
-};
-JSON_RECORD(SimulatedVideoWire, id);
-
 // A whole number of milliseconds from 20 to 999, in seconds.
 float RandomDelay() { return static_cast<float>(engine::Random::Range(20, 1000)) / 1000.0f; }
 
