@@ -252,6 +252,10 @@ int main(int argc, char** argv) {
     }
 
     bool stopping = false;
+    // Game seconds for the last replies to land after the player stops, and for the server's cash page.
+    constexpr double kSettleSeconds = 3.0;
+    constexpr double kSummarySeconds = 10.0;
+    double settleUntil = 0;
     while (!engine::Engine::HasQuit()) {
         engine::Engine::Step(1);
         const bool timeUp = options.seconds > 0 && engine::Time::unscaledTimeAsDouble() >= options.seconds;
@@ -259,6 +263,18 @@ int main(int argc, char** argv) {
         if (inLobby) {
             engine::Debug::Log(lang::Format("pickthree: lobby entered after {0:0.000} s of game time",
                                             engine::Time::unscaledTimeAsDouble()));
+        }
+        if (!stopping && summary && (timeUp || stopRequested)) {
+            // The player's hand leaves the phone; the replies in flight land, then the balances of
+            // both sides are taken.
+            if (finger->playing()) {
+                finger->Stop();
+                settleUntil = engine::Time::unscaledTimeAsDouble() + kSettleSeconds;
+            }
+            if (engine::Time::unscaledTimeAsDouble() >= settleUntil) summary->Finish();
+            const bool answered =
+                summary->Finished() || engine::Time::unscaledTimeAsDouble() >= settleUntil + kSummarySeconds;
+            if (!answered) continue;
         }
         if (!stopping && (stopRequested || timeUp || inLobby)) {
             stopping = true;

@@ -135,6 +135,9 @@ public:
     bool MatchClearMove(int startIndex, int lastIndex, int curSelectedCount, bool playEffect);
     void RequestMatchClear(int type, MatchClearCallback callback);
     void ShowRed();
+    // The forced red-packet video at the second-to-last target triple: a rewarded video without a
+    // window, whose reward shows as the red-money toast and then flies.
+    void ForceRedVideo();
     void PlayCombeAudio();
     void FlyIcon(int type, int index, gui::Vector2 startPos);
 

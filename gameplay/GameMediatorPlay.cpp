@@ -10,6 +10,7 @@
 #include "framework/event/IEventManager.h"
 #include "framework/pool/IObjectPoolManager.h"
 #include "framework/timer/TimeManager.h"
+#include "framework/ui/IUIManager.h"
 #include "gameplay/GameMediator.h"
 #include "gameplay/PassLevelSettlement.h"
 #include "gameplay/board/FuiItemIconPool.h"
@@ -21,12 +22,15 @@
 #include "platform/gui/GComponent.h"
 #include "platform/tween/GuiTweens.h"
 #include "rewards/ad/AutoAdMgr.h"
+#include "rewards/redbag/RedBagMgr.h"
+#include "rewards/redbag/WinEliminateRed.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/INetManagerExtension.h"
 #include "shell/net/MessageType.h"
 #include "shell/net/ReplyRecords.h"
 #include "shell/net/RequestRecords.h"
+#include "shell/notice/NoticeMgr.h"
 #include "views/A_Common/vw_effectContainer.h"
 
 namespace game {
@@ -412,11 +416,7 @@ bool GameMediator::MatchClear(int type, int currentIndex) {
         const float y = selectedBox ? selectedBox->y() : 0;
         FlyIcon(type, p, {x, y});
         auto remote = GameMgr::Instance()->RemoteData();
-        if (remote && curLevel >= remote->ForceVideoLevel && targets->AllGroupCount == 1) {
-            // The forced red-packet video comes with the red packets of play.
-            fw::LogUtil::LogWaring("GameMediator::MatchClear->强制红包视频未接入,跳过 level " +
-                                   std::to_string(curLevel));
-        }
+        if (remote && curLevel >= remote->ForceVideoLevel && targets->AllGroupCount == 1) ForceRedVideo();
     }
     return targets->MissionCompleted();
 }
@@ -435,7 +435,23 @@ void GameMediator::RequestMatchClear(int type, MatchClearCallback callback) {
 }
 
 void GameMediator::ShowRed() {
-    fw::LogUtil::LogWaring("GameMediator::ShowRed->WinEliminateRed窗口未接入,跳过显示");
+    auto* ui = fw::App::Module<fw::IUIManager>();
+    if (!ui || ui->IsOpen<WinEliminateRed>()) return;
+    ui->Show<WinEliminateRed>(std::make_shared<ShowEliminateRedData>());
+}
+
+void GameMediator::ForceRedVideo() {
+    RedBagMgr::Instance()->CommonRedShowVideo(
+        RedBagMgr::VideoCallback([](bool ok, std::shared_ptr<EndVideoNetReceiveData> reply) {
+            if (!ok || !reply) return;
+            AddRewardData reward;
+            reward.RedCoin = reply->currentUMoney;
+            reward.WxCoin = reply->currentWXCoin;
+            reward.OnlyFly = true;
+            NoticeMgr::Instance()->ShowRedTips(
+                reply->currentUMoney, lang::Action([reward] { GameMgr::Instance()->AddCoin(reward); }), 1.0f);
+        }),
+        RewardAdPositionID::EliminateRed, static_cast<int>(VideoEndType::ForceEliminateRed), lang::Action());
 }
 
 void GameMediator::PlayCombeAudio() {

@@ -28,6 +28,8 @@
 #include "rewards/ad/InterstitialAdPositionID.h"
 #include "rewards/ad/RemoteConfigValue.h"
 #include "rewards/cash/CashMediator.h"
+#include "rewards/redbag/RedBagMgr.h"
+#include "rewards/redbag/WinInterActionRed.h"
 #include "rewards/task/WinTask.h"
 #include "sdk/bridge/IPlatformBridge.h"
 #include "sdk/bridge/PLRecords.h"
@@ -488,14 +490,24 @@ void GameScene::loadInterAd() {
     PL::PlatformBridge()->LoadInterstitialAd(info);
 }
 
-void GameScene::OnInterAdLoaded() { SkipCall("loadInterAd", "RedBagMgr::RequestInterBtnHome"); }
+void GameScene::OnInterAdLoaded() {
+    lang::Weak<GameScene> alive(this);
+    RedBagMgr::Instance()->RequestInterBtnHome(
+        RedBagMgr::InterBtnCallback([this, alive](bool ok, std::shared_ptr<InterBtnHomeReceiveData> offer) {
+            if (!alive.Get() || !view || !view->ButtonDiamond) return;
+            if (ok && offer && offer->wxCoin > 0) view->ButtonDiamond->SetVisible(true);
+        }));
+}
 
 void GameScene::OnButtonDiamond() {
     if (!view) return;
     if (view->ButtonDiamond) view->ButtonDiamond->SetVisible(false);
     std::shared_ptr<InterBtnHomeReceiveData> offer =
         dataManager ? dataManager->GetObserverData<InterBtnHomeReceiveData>(MessageType::InterBtnRewardHome) : nullptr;
-    if (offer && offer->wxCoin >= 1) SkipWindow("OnButtonDiamond", "WinInterActionRed");
+    if (offer && offer->wxCoin > 0) {
+        if (auto* ui = fw::App::Module<fw::IUIManager>())
+            ui->Show<WinInterActionRed>(WinInterActionRedData{offer->redCoin, offer->wxCoin});
+    }
     auto info = std::make_shared<InterstitialAdInfo>();
     info->Code = InterstitialAdPositionID::GameSceneBtn;
     info->ForceShow = true;

@@ -7,6 +7,7 @@
 #include "framework/data/IDataManager.h"
 #include "framework/event/EventDefine.h"
 #include "framework/event/IEventManager.h"
+#include "rewards/guide/FirstRedGuide.h"
 
 namespace game {
 
@@ -50,10 +51,11 @@ void GuideMediator::OnUpdate(float, float) {
         CompleteGuide();
 }
 
-// Steps 0 to 2 (the first big red packet and the two cash-window guides) come with the red-packet and
-// cash windows; until then there is no object, and the saved step stays where it is.
+// Steps 1 and 2 (the two cash-window guides) come with the cash window; until then there is no object,
+// and the saved step stays where it is.
 std::unique_ptr<INewPlayerGuide> GuideMediator::Create(int step) {
-    if (step >= 0 && step <= 2)
+    if (step == 0) return std::make_unique<FirstRedGuide>();
+    if (step >= 1 && step <= 2)
         fw::LogUtil::LogWaring("GuideMediator::Create->新手引导步骤未接入,跳过 step " + std::to_string(step));
     return nullptr;
 }

@@ -1,14 +1,22 @@
 #include "rewards/cash/CashMediator.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "framework/core/App.h"
 #include "framework/net/INetManager.h"
 #include "framework/ui/IUIManager.h"
+#include "sdk/bridge/IPlatformBridge.h"
+#include "sdk/facade/PL.h"
 #include "shell/data/DataKeys.h"
 #include "shell/data/GameLocalData.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
+#include "shell/net/INetManagerExtension.h"
 #include "shell/net/MessageType.h"
 #include "shell/net/ReplyRecords.h"
+#include "shell/net/RequestRecords.h"
 #include "shell/util/ViewUtil.h"
 
 namespace game {
@@ -61,6 +69,22 @@ void CashMediator::MainCashInfoPreProcess(std::shared_ptr<MainCashInfoReceiveDat
     remote->SetMoney(data->uMoney);
     remote->SetWxCoin(data->wxCoin);
     hasCashOut = data->mCount > 0;
+}
+
+void CashMediator::RequestGetVideoValue(lang::Delegate<void(int)> callback) {
+    double best = -1;
+    if (IPlatformBridge* bridge = PL::PlatformBridge()) {
+        if (std::optional<std::vector<AdPlayInfo>> loaded = bridge->GetRewardLoadedInfo()) {
+            for (const AdPlayInfo& info : *loaded) best = std::max(best, info.ecpm);
+        }
+    }
+    INetManagerExtension::Request<MainCashGetVideoValueReceiveData>(
+        fw::App::Module<fw::INetManager>(), MessageType::MainCashGetVideoValue,
+        RequestCashMainGetVideoValue{best},
+        lang::Delegate<void(bool, std::shared_ptr<MainCashGetVideoValueReceiveData>)>(
+            [callback](bool ok, std::shared_ptr<MainCashGetVideoValueReceiveData> reply) {
+                callback.Invoke(ok ? reply->noVideoMoney : -1);
+            }));
 }
 
 bool CashMediator::CanCash() const { return GameMgr::Instance()->RemoteData()->DrawMoney() >= kMinCashOut; }

@@ -38,6 +38,10 @@ public:
     // The page's pre-processor: with error 0 it stores the withdrawable sum, then the balances.
     void MainCashInfoPreProcess(std::shared_ptr<MainCashInfoReceiveData> data);
     bool CanCash() const;
+    // Asks the server what the free red packet is worth ("getVideoValue", sent with the best loaded
+    // video's eCPM, -1 when none is loaded); the callback gets its noVideoMoney (cents), or -1 when
+    // the reply is not good.
+    void RequestGetVideoValue(lang::Delegate<void(int)> callback);
 
     // Counts one reason and, when due, offers the cash window (through the popup queue or at once).
     // True when it pushed or the window was already open; otherwise runs callBack and gives false.

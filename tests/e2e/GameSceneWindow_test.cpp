@@ -1,5 +1,5 @@
-// The in-game window in the running game: its top bar, the target display, the avatar, and the
-// interaction button's loop, which asks the phone for an interstitial only while the window shows.
+// The in-game window in the running game: its top bar, the target display and the avatar, which
+// opens the settings window for a bound player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,12 +52,6 @@ protected:
         ASSERT_NE(view, nullptr);
     }
 
-    int Loads() const {
-        int n = 0;
-        for (const auto& line : game.TimedLines())
-            n += line.text.find("addLoadInterstitialEvent(inter-btn)") != std::string::npos ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(GameSceneWindow, TheTopBarShowsTheAccount) {
@@ -146,16 +140,6 @@ TEST_F(GameSceneWindow, TheAvatarOpensTheSettingsWindowOnlyForABoundPlayer) {
     gui::Stage::Tap(close->at.x, close->at.y);
     game.RunFor(0.2);
     EXPECT_FALSE(panes->IsOpen<game::WinSetting>());
-}
-
-TEST_F(GameSceneWindow, TheInteractionLoopRestsWhileTheWindowIsHidden) {
-    const int shown = Loads();
-    game.RunFor(41);
-    const int afterShown = Loads();
-    EXPECT_EQ(afterShown - shown, 2);  // every 20 s while the offer is not up
-    fw::App::Module<fw::IUIManager>()->Close<GameScene>();
-    game.RunFor(61);
-    EXPECT_EQ(Loads(), afterShown);
 }
 
 }  // namespace

@@ -91,14 +91,15 @@ TEST(PlayLevelOne, TheGuideLeadsTheFirstTripleAndThePlayerMeetsTheGoal) {
     for (const auto& line : game.TimedLines())
         if (line.text.find("player: press GameGuide") != std::string::npos) lastGuideTap = line.time;
     EXPECT_LT(lastGuideTap, game.TimeOf("player: tap "));
-    EXPECT_GT(game.TimeOf("GuideMediator::Create->新手引导步骤未接入,跳过 step 0"), lastGuideTap);
+    // Then the sequencer's first step: the first big red packet, which the player claims.
+    EXPECT_GT(game.TimeOf("player: press WinBabyReward content.ButtonGet"), lastGuideTap);
     EXPECT_FALSE(fw::App::Module<fw::IUIManager>()->IsOpen<game::WinGameGuide>());
     EXPECT_FALSE(game::GuideMediator::Instance()->IsGuide);
-    // The sequencer's steps are not here yet: asking again finds none, and none is marked done.
+    // The red packet's step is done; the cash steps are not here yet: asking again finds none.
     game::GuideMediator::Instance()->CheckGuide();
     game::GuideMediator::Instance()->CheckGuide();
     game.RunFor(0.5);
-    EXPECT_EQ(game::GuideMediator::Instance()->Data()->Step, 0);
+    EXPECT_EQ(game::GuideMediator::Instance()->Data()->Step, 1);
     EXPECT_FALSE(game::GuideMediator::Instance()->IsGuide);
 
     // One report per cleared triple, and the goal ends the level: the pass animation, then the pass.

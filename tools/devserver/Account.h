@@ -35,6 +35,21 @@
 //    with "resetPropCount". A relife is never held: it is spent as it is obtained. Prices in diamonds
 //    are kPropCost, the last one being the extra slot's.
 //  - Every reported triple ("idiom/answer") counts towards the clear tasks.
+//  - Red packets: every reported triple of red-packet tiles (kind 3) opens one red packet (at most
+//    kMaxOpenRedPackets wait; the oldest is dropped beyond that). "getVideoValue" tells the free sum of
+//    one (kFreeRedCoin) and its video sum (the video pay). The free claim ("getFreeReward", kind 0)
+//    pays an open red packet kFreeRedCoin and closes it; without one it is refused. A video of kind 0
+//    closes an open red packet as well (it pays as every video). So each red packet is claimed once.
+//  - The interaction red packet: "redbag/interBtnRewardHome" offers kInterBtnWxCoin diamonds and
+//    kInterBtnRedCoin cents, at most kInterBtnDaily claims a local day (after that it offers nothing);
+//    the offer waits until "redbag/getInterBtnFreeReward" pays it and clears it; without a waiting
+//    offer the claim is refused.
+//  - The first big red packet: "redbag/babyReward1" offers kBabyRedCoin cents, free, until it has been
+//    claimed ("getFreeReward", kind 41), once per account; after that both are refused.
+//  - The cash-window packet ("redbag/getCashApple"): the first request of a local day grants
+//    kCashAppleRedCoin cents; later ones that day grant nothing (redCoin 0).
+//  - Every credit reaches the account when it is granted: the balances after a reply are what the
+//    next "mainCashDrawPage" answers.
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -70,6 +85,22 @@ struct Account {
     int impressions = 0;      // ad impressions reported
     double ecpmSum = 0;       // their eCPM, summed
     double videoRevenue = 0;  // yuan
+
+    static constexpr int kMaxOpenRedPackets = 10;
+    static constexpr int kFreeRedCoin = 5;
+    int openRedPackets = 0;  // red-packet triples reported and not yet claimed
+
+    static constexpr int kBabyRedCoin = 250;
+    bool babyTaken = false;  // the first big red packet was claimed
+
+    static constexpr int kCashAppleRedCoin = 20;
+    int lastCashAppleDay = 0;  // local day (yyyymmdd) of the last cash-window packet, 0 for none
+
+    static constexpr int kInterBtnWxCoin = 20;
+    static constexpr int kInterBtnRedCoin = 5;
+    static constexpr int kInterBtnDaily = 10;
+    bool interBtnOffered = false;  // an interaction offer waits for its claim
+    int todayInterBtn = 0;         // interaction rewards paid today
 
     std::deque<int> openVideos;  // reward kinds of the videos started and not yet paid, oldest first
 

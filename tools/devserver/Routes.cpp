@@ -34,6 +34,9 @@ constexpr int kShufflePropKind = 38;
 constexpr int kReLifeWithoutRedKind = 40;
 // Red money for each passed level, credited in the pass reply's settlement.
 constexpr int kPassRedCoin = 50;
+constexpr int kDefaultKind = 0;
+constexpr int kFirstReward1Kind = 41;
+constexpr int kRedTileType = 3;
 
 // Cents paid for sign-in days 1 to 7.
 constexpr std::array<int, 7> kSignPay = {200, 200, 300, 500, 800, 1000, 8800};
@@ -132,6 +135,8 @@ Json LevelInfo(Call& c) {
 Json MatchClear(Call& c) {
     std::optional<game::RequestMatchClearData> triple = lang::json::FromJson<game::RequestMatchClearData>(c.request);
     if (!triple || triple->type < 0 || triple->type >= 30) return Refused();
+    if (triple->type == kRedTileType)
+        c.account.openRedPackets = std::min(c.account.openRedPackets + 1, Account::kMaxOpenRedPackets);
     game::MatchClearReceiveData r;
     r.clearCount = ++c.account.clearCount;
     return ToJson(r);
@@ -266,6 +271,7 @@ Json EndVideo(Call& c) {
     if (open == a.openVideos.end()) return NoVideo();
     a.openVideos.erase(open);
     Watched(a);
+    if (end->type == kDefaultKind && a.openRedPackets > 0) --a.openRedPackets;
 
     game::EndVideoNetReceiveData r;
     if (end->type >= kMovePropKind && end->type <= kShufflePropKind) {
@@ -295,6 +301,81 @@ Json TimeOutVideo(Call& c) {
     return ToJson(r);
 }
 
+Json VideoValue(Call& c) {
+    if (!lang::json::FromJson<game::RequestCashMainGetVideoValue>(c.request)) return Refused();
+    game::MainCashGetVideoValueReceiveData r;
+    r.videoMoney = kVideoRedCoin;
+    r.noVideoMoney = Account::kFreeRedCoin;
+    return ToJson(r);
+}
+
+// The free claims by reward kind.
+Json FreeReward(Call& c) {
+    std::optional<game::RequestGetFreeRewardData> claim =
+        lang::json::FromJson<game::RequestGetFreeRewardData>(c.request);
+    if (!claim) return Refused();
+    Account& a = c.account;
+    game::GetFreeRewardNetReceiveData r;
+    if (claim->type == kDefaultKind) {
+        if (a.openRedPackets <= 0) return Refused();
+        --a.openRedPackets;
+        r.currentUMoney = Account::kFreeRedCoin;
+    } else if (claim->type == kFirstReward1Kind) {
+        if (a.babyTaken) return Refused();
+        a.babyTaken = true;
+        r.currentUMoney = Account::kBabyRedCoin;
+    } else {
+        return Refused();
+    }
+    a.redCoin += r.currentUMoney;
+    a.wxCoin += r.currentWXCoin;
+    r.uMoney = a.redCoin;
+    return ToJson(r);
+}
+
+Json BabyReward(Call& c) {
+    if (c.account.babyTaken) return Refused();
+    game::BabyRewardGetReceive r;
+    r.freeValue = Account::kBabyRedCoin;
+    return ToJson(r);
+}
+
+Json CashApple(Call& c) {
+    Account& a = c.account;
+    game::AppleCashCacheReceive r;
+    const int today = LocalDay(c.nowMs);
+    if (a.lastCashAppleDay != today) {
+        a.lastCashAppleDay = today;
+        r.redCoin = Account::kCashAppleRedCoin;
+        a.redCoin += r.redCoin;
+    }
+    return ToJson(r);
+}
+
+Json InterBtnHome(Call& c) {
+    Account& a = c.account;
+    game::InterBtnHomeReceiveData r;
+    if (a.todayInterBtn < Account::kInterBtnDaily) {
+        a.interBtnOffered = true;
+        r.wxCoin = Account::kInterBtnWxCoin;
+        r.redCoin = Account::kInterBtnRedCoin;
+    }
+    return ToJson(r);
+}
+
+Json InterBtnGet(Call& c) {
+    Account& a = c.account;
+    if (!a.interBtnOffered) return Refused();
+    a.interBtnOffered = false;
+    ++a.todayInterBtn;
+    a.wxCoin += Account::kInterBtnWxCoin;
+    a.redCoin += Account::kInterBtnRedCoin;
+    game::InterBtnGetReceiveData r;
+    r.wxCoin = Account::kInterBtnWxCoin;
+    r.redCoin = Account::kInterBtnRedCoin;
+    return ToJson(r);
+}
+
 // The paths the server answers. The game's login path constant changes at run time, so the two
 // logins are written out.
 constexpr Route kRoutes[] = {
@@ -317,6 +398,12 @@ constexpr Route kRoutes[] = {
     {game::MessageType::StartVideo, false, &StartVideo},
     {game::MessageType::EndVideo, false, &EndVideo},
     {game::MessageType::VideoTimeOut, false, &TimeOutVideo},
+    {game::MessageType::MainCashGetVideoValue, false, &VideoValue},
+    {game::MessageType::GetFreeReward, false, &FreeReward},
+    {game::MessageType::BabyReward1, false, &BabyReward},
+    {game::MessageType::getCashApple, false, &CashApple},
+    {game::MessageType::InterBtnRewardHome, false, &InterBtnHome},
+    {game::MessageType::GetInterBtnFreeReward, false, &InterBtnGet},
 };
 
 }  // namespace
@@ -348,6 +435,7 @@ void RollDay(Account& account, std::int64_t nowMs) {
     if (account.today == day) return;
     account.today = day;
     account.todayVideoCount = 0;
+    account.todayInterBtn = 0;
 }
 
 }  // namespace devserver

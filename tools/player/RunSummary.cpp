@@ -7,6 +7,7 @@
 #include "framework/data/IDataManager.h"
 #include "framework/event/EventDefine.h"
 #include "framework/event/IEventManager.h"
+#include "framework/net/INetManager.h"
 #include "lang/Format.h"
 #include "platform/engine/Engine.h"
 #include "shell/data/GameRemoteData.h"
@@ -91,14 +92,48 @@ int RunSummary::levelsPassed() const {
     return std::max(0, level - firstLevel_);
 }
 
-std::string RunSummary::Line() const {
-    int money = 0, diamonds = 0;
+void RunSummary::Finish() {
+    if (finishing_) return;
+    finishing_ = true;
     if (auto* mgr = game::GameMgr::Instance()) {
-        money = mgr->RemoteData()->curMoney;
-        diamonds = mgr->RemoteData()->curWxCoin;
+        clientMoney_ = mgr->RemoteData()->curMoney;
+        clientDiamonds_ = mgr->RemoteData()->curWxCoin;
     }
-    return lang::Format("autoplay: levels passed {0}, triples cleared {1}, money {2}, diamonds {3}",
-                        levelsPassed(), triples_, lang::Format("{0:0.##}元", money / 100.0f), diamonds);
+    auto* net = fw::App::Module<fw::INetManager>();
+    if (!net) {
+        finished_ = true;
+        return;
+    }
+    net->SendObjectReceiveAsync<game::MainCashInfoReceiveData>(
+        MessageType::MainCashInfo, nullptr,
+        lang::Delegate<void(fw::NetResult<game::MainCashInfoReceiveData>)>(
+            [this](fw::NetResult<game::MainCashInfoReceiveData> result) {
+                if (result.Status == 200 && result.Data && result.Data->error == 0) {
+                    serverMoney_ = result.Data->uMoney;
+                    serverDiamonds_ = result.Data->wxCoin;
+                }
+                finished_ = true;
+            }),
+        true);
+}
+
+std::string RunSummary::Line() const {
+    int money = clientMoney_, diamonds = clientDiamonds_;
+    if (money < 0) {
+        money = 0;
+        diamonds = 0;
+        if (auto* mgr = game::GameMgr::Instance()) {
+            money = mgr->RemoteData()->curMoney;
+            diamonds = mgr->RemoteData()->curWxCoin;
+        }
+    }
+    auto yuan = [](int cents) { return lang::Format("{0:0.##}元", cents / 100.0f); };
+    std::string line =
+        lang::Format("autoplay: levels passed {0}, triples cleared {1}, money {2}, diamonds {3}",
+                     levelsPassed(), triples_, yuan(money), diamonds);
+    if (!finishing_) return line;
+    if (serverMoney_ < 0) return line + ", server money unknown";
+    return line + lang::Format(", server money {0}, diamonds {1}", yuan(serverMoney_), serverDiamonds_);
 }
 
 }  // namespace player

@@ -20,7 +20,15 @@ public:
 
     int levelsPassed() const;
     int triplesCleared() const { return triples_; }
-    // "autoplay: levels passed 1, triples cleared 12, money 3.5元, diamonds 20"
+
+    // The end of the run: takes the client's balances from the account mirror, then asks the server
+    // for its cash page ("mainCashDrawPage") to set the server's beside them.
+    void Finish();
+    // The server's answer is in (or could not come).
+    bool Finished() const { return finished_; }
+
+    // "autoplay: levels passed 1, triples cleared 12, money 3.5元, diamonds 20", and after Finish
+    // ", server money 3.5元, diamonds 20" (or ", server money unknown").
     std::string Line() const;
 
 private:
@@ -34,6 +42,12 @@ private:
     int firstLevel_ = 0;  // 0: no level reply yet
     int lastLevel_ = 0;
     int triples_ = 0;
+    bool finishing_ = false;
+    bool finished_ = false;
+    int clientMoney_ = -1;  // cents; -1 until Finish
+    int clientDiamonds_ = -1;
+    int serverMoney_ = -1;  // cents; -1 until the server answered
+    int serverDiamonds_ = -1;
 };
 
 }  // namespace player

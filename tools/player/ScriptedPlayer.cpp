@@ -1,8 +1,10 @@
 #include "tools/player/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "lang/Format.h"
+#include "platform/android/SimulatedHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -43,13 +45,45 @@ void ScriptedPlayer::OnFrame() {
     Act();
 }
 
+void ScriptedPlayer::PickFor(Sight& sight) {
+    // A window out of sight has ended its showing.
+    for (auto it = picked_.begin(); it != picked_.end();) {
+        const bool seen = std::any_of(sight.waiting.begin(), sight.waiting.end(),
+                                      [&it](const SeenButton& b) { return b.window == it->first; });
+        it = seen ? std::next(it) : picked_.erase(it);
+    }
+    if (sight.waiting.empty()) return;
+    const std::string window = sight.waiting.front().window;
+    std::vector<std::size_t> offered;
+    for (std::size_t i = 0; i < sight.waiting.size(); ++i)
+        if (sight.waiting[i].window == window) offered.push_back(i);
+    if (offered.size() < 2) return;
+    auto picked = picked_.find(window);
+    if (picked == picked_.end()) {
+        const int showing = showings_[window]++;
+        const std::size_t take = offered[static_cast<std::size_t>(showing) % offered.size()];
+        picked = picked_.emplace(window, sight.waiting[take].button).first;
+    }
+    for (std::size_t i : offered) {
+        if (sight.waiting[i].button != picked->second) continue;
+        std::rotate(sight.waiting.begin(), sight.waiting.begin() + static_cast<std::ptrdiff_t>(i),
+                    sight.waiting.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 void ScriptedPlayer::Act() {
     const double now = engine::Time::unscaledTimeAsDouble();
+    // A full-screen ad covers the game: the player watches it out.
+    if (auto* phone = dynamic_cast<android::SimulatedHost*>(android::CurrentHost());
+        phone && phone->ShowingFullScreenAd())
+        return;
     Sight sight = Look();
     std::erase_if(sight.waiting, [&](const SeenButton& b) {
         auto it = restUntil_.find(b.window + " " + b.button);
         return it != restUntil_.end() && now < it->second;
     });
+    PickFor(sight);
     const Action action = Choose(sight);
     if (action.kind == Action::Kind::None) return;
     if (action.kind == Action::Kind::Button) {

@@ -10,6 +10,8 @@
 
 namespace player {
 
+struct Sight;
+
 class ScriptedPlayer {
 public:
     struct Options {
@@ -43,6 +45,10 @@ public:
 
 private:
     void OnFrame();
+    // Where the topmost window offers several buttons (a red packet's free and video claims), puts the
+    // one taken for this showing of the window first: the first at its first showing, the next at its
+    // next, and so on.
+    void PickFor(Sight& sight);
 
     Options options_;
     int step_ = -1;
@@ -55,6 +61,8 @@ private:
     int buttons_ = 0;
     int adsWatched_ = 0;
     bool watching_ = false;
+    std::map<std::string, int> showings_;        // window -> showings seen
+    std::map<std::string, std::string> picked_;  // window in sight -> the button taken
 };
 
 }  // namespace player

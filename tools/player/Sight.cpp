@@ -148,7 +148,9 @@ const std::vector<WindowButton>& WindowButtons() {
         {"WinGameRelife", "Content.btn_ok"},
         {"WinGameOverFail", "Content.btn_ok"},
         {"WinTipForDifficulty", "ButtonOK"},
-        {"WinEliminateRed", "content.btn_normal1"},
+        {"WinEliminateRed", "content.btn_normal1"},  // free, and by video at the next packet
+        {"WinEliminateRed", "content.btn_video1"},
+        {"GameScene", "ButtonDiamond"},  // the interaction red packet, when it shows
         {"WinInterActionRed", "content.btn_video1"},
         {"WinGetReward", "content.btn_Get1"},
         {"WinGetReward", "content.btn_Get2"},  // the video layout's button, drawn over the other

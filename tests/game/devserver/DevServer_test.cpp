@@ -604,6 +604,50 @@ TEST_F(DevServerTest, StopWakesADelayedReplyAndTheServerStartsAgain) {
     EXPECT_EQ(login->error, 0);
 }
 
+// Red packets: each one is claimed once, and the account holds every credit as it is granted.
+TEST_F(DevServerTest, RedPacketsArePaidOnceAndCreditedWhenGranted) {
+    Player player(port, "red-1");
+    ASSERT_TRUE(player.Login());
+    struct Step {
+        const char* path;
+        const char* body;
+        const char* expect;  // the reply's fields that matter
+    };
+    const std::vector<Step> steps = {
+        {"getFreeReward", R"({"type":0})", R"({"error":1})"},  // no red-packet triple yet
+        {"idiom/answer", R"({"type":3})", R"({"error":0})"},
+        {"getVideoValue", R"({"videoValue":-1})", R"({"error":0,"videoMoney":30,"noVideoMoney":5})"},
+        {"getFreeReward", R"({"type":0})", R"({"error":0,"uMoney":5,"currentUMoney":5,"currentWXCoin":0})"},
+        {"getFreeReward", R"({"type":0})", R"({"error":1})"},  // that packet is gone
+        {"idiom/answer", R"({"type":3})", R"({"error":0})"},
+        {"startVideo", R"({"type":0})", R"({"error":0})"},
+        {"endVideo", R"({"type":0})", R"({"error":0,"currentUMoney":30,"uMoney":35})"},
+        {"getFreeReward", R"({"type":0})", R"({"error":1})"},  // claimed by the video
+        {"redbag/babyReward1", "{}", R"({"error":0,"freeValue":250})"},
+        {"getFreeReward", R"({"type":41})", R"({"error":0,"uMoney":285,"currentUMoney":250})"},
+        {"getFreeReward", R"({"type":41})", R"({"error":1})"},
+        {"redbag/babyReward1", "{}", R"({"error":1})"},
+        {"redbag/getInterBtnFreeReward", "{}", R"({"error":1})"},  // nothing offered yet
+        {"redbag/interBtnRewardHome", "{}", R"({"error":0,"wxCoin":20,"redCoin":5})"},
+        {"redbag/getInterBtnFreeReward", "{}", R"({"error":0,"wxCoin":20,"redCoin":5})"},
+        {"redbag/getInterBtnFreeReward", "{}", R"({"error":1})"},
+        {"redbag/getCashApple", "{}", R"({"error":0,"redCoin":20})"},
+        {"redbag/getCashApple", "{}", R"({"error":0,"redCoin":0})"},  // once a day
+        {"getFreeReward", R"({"type":42})", R"({"error":1})"},
+        {"mainCashDrawPage", "{}", R"({"error":0,"uMoney":310,"wxCoin":20})"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.path) + " " + step.body);
+        auto text = player.Open(player.Call(step.path, step.body));
+        ASSERT_TRUE(text);
+        auto reply = lang::json::Parse(*text);
+        ASSERT_TRUE(reply && reply->is_object()) << *text;
+        const Json expect = *lang::json::Parse(step.expect);
+        for (const auto& [key, value] : expect.items())
+            EXPECT_EQ((*reply)[key], value) << key << " in " << *text;
+    }
+}
+
 // The process's processor time so far: what the start itself costs, which a loaded machine does not
 // stretch as it stretches the time on the wall.
 std::chrono::nanoseconds ProcessorTime() {

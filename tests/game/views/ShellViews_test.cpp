@@ -102,7 +102,7 @@ TEST(ShellViews, EachBinderRegistersEveryViewOfItsPackage) {
     };
     for (const Binder& b : {Binder{"A_Common", 47}, Binder{"loading", 7}, Binder{"Setting", 6},
                             Binder{"Tips", 6}, Binder{"GameScene", 30}, Binder{"GameFail", 3},
-                            Binder{"Task", 7}}) {
+                            Binder{"Task", 7}, Binder{"RedBag", 25}}) {
         SCOPED_TRACE(b.package);
         gui::UIObjectFactory::Clear();
         BinderRegistry::BindAllFn bindAll = BinderRegistry::Find(b.package);
