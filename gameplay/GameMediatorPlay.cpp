@@ -444,12 +444,9 @@ void GameMediator::ForceRedVideo() {
     RedBagMgr::Instance()->CommonRedShowVideo(
         RedBagMgr::VideoCallback([](bool ok, std::shared_ptr<EndVideoNetReceiveData> reply) {
             if (!ok || !reply) return;
-            AddRewardData reward;
-            reward.RedCoin = reply->currentUMoney;
-            reward.WxCoin = reply->currentWXCoin;
-            reward.OnlyFly = true;
+            const int red = reply->currentUMoney, wx = reply->currentWXCoin;
             NoticeMgr::Instance()->ShowRedTips(
-                reply->currentUMoney, lang::Action([reward] { GameMgr::Instance()->AddCoin(reward); }), 1.0f);
+                red, lang::Action([red, wx] { RedBagMgr::FlyReward(red, wx); }), 1.0f);
         }),
         RewardAdPositionID::EliminateRed, static_cast<int>(VideoEndType::ForceEliminateRed), lang::Action());
 }

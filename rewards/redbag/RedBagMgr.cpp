@@ -63,6 +63,15 @@ const char* RewardAdPositionName(RewardAdPositionID id) {
 
 void RedBagMgr::OnInit() { dataManager = fw::App::Module<fw::IDataManager>(); }
 
+void RedBagMgr::FlyReward(int redCoin, int wxCoin, lang::Action callback) {
+    AddRewardData reward;
+    reward.RedCoin = redCoin;
+    reward.WxCoin = wxCoin;
+    reward.OnlyFly = true;
+    reward.Callback = std::move(callback);
+    GameMgr::Instance()->AddCoin(reward);
+}
+
 // ---- free claims
 
 void RedBagMgr::NormalGet(FreeCallback callback, int videoEndType, const std::string& eventName,

@@ -27,6 +27,12 @@ public:
 
     // Every N-th red-packet window forces the video; N without a matching configuration entry.
     static constexpr int kDefaultForceTimes = 5;
+    // The toast of a claim that the server did not grant.
+    static constexpr const char* kClaimFailedTip = "领取失败,请稍后再试";
+
+    // Credits a granted red packet with the coin flight only; callback (may be empty) runs when the
+    // flight closes, or at once when nothing flies.
+    static void FlyReward(int redCoin, int wxCoin, lang::Action callback = lang::Action());
 
     // The free claim of reward kind videoEndType. The report names go to the legacy report hook.
     void NormalGet(FreeCallback callback, int videoEndType, const std::string& eventName,

@@ -64,13 +64,8 @@ void WinAppleRed::UpdateView() {
 
 void WinAppleRed::NormalGet() {
     Lock(true);
-    if (std::shared_ptr<WinAppleRedData> data = RecordArg<WinAppleRedData>(Data())) {
-        AddRewardData reward;
-        reward.RedCoin = data->redCoin;
-        reward.WxCoin = data->wxCoin;
-        reward.OnlyFly = true;
-        GameMgr::Instance()->AddCoin(reward);
-    }
+    if (std::shared_ptr<WinAppleRedData> data = RecordArg<WinAppleRedData>(Data()))
+        RedBagMgr::FlyReward(data->redCoin, data->wxCoin);
     OnHandleClose();
 }
 
@@ -83,11 +78,7 @@ void WinAppleRed::getFirstReward() {
     RedBagMgr::Instance()->AppleGetNormalGet(
         RedBagMgr::FreeCallback([this](bool ok, std::shared_ptr<GetFreeRewardNetReceiveData> reply) {
             if (!ok || !reply) return;
-            AddRewardData reward;
-            reward.RedCoin = reply->currentUMoney;
-            reward.WxCoin = reply->currentWXCoin;
-            reward.OnlyFly = true;
-            GameMgr::Instance()->AddCoin(reward);
+            RedBagMgr::FlyReward(reply->currentUMoney, reply->currentWXCoin);
             OnHandleClose();
         }),
         "", static_cast<int>(VideoEndType::FirstReward_2));

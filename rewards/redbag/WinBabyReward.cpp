@@ -24,8 +24,6 @@ namespace {
 
 using Report = ReportDefine2::CORE_EVENTS_CY;
 
-constexpr const char* kClaimFailedText = "领取失败,请稍后再试";
-
 void LockGameScene(bool lock) {
     if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Lock<GameScene>(lock);
 }
@@ -83,18 +81,13 @@ void WinBabyReward::OnGet(bool ok, std::shared_ptr<GetFreeRewardNetReceiveData> 
     lang::Delegate<void(int)> callback = data ? data->Callback : lang::Delegate<void(int)>();
     if (ok && reply) {
         LockGameScene(true);
-        AddRewardData reward;
-        reward.RedCoin = reply->currentUMoney;
-        reward.WxCoin = reply->currentWXCoin;
-        reward.OnlyFly = true;
-        reward.Callback = [callback] {
-            LockGameScene(false);
-            callback.Invoke(0);
-        };
-        GameMgr::Instance()->AddCoin(reward);
+        RedBagMgr::FlyReward(reply->currentUMoney, reply->currentWXCoin, lang::Action([callback] {
+                                 LockGameScene(false);
+                                 callback.Invoke(0);
+                             }));
     } else {
         // Nothing was paid; the opener still hears the end, so that what waits for it goes on.
-        NoticeMgr::Instance()->Show(kClaimFailedText, 2.5f, 30);
+        NoticeMgr::Instance()->Show(RedBagMgr::kClaimFailedTip, 2.5f, 30);
         callback.Invoke(kClaimFailed);
     }
     OnHandleClose();

@@ -30,7 +30,6 @@ namespace {
 using Report = ReportDefine2::CORE_EVENTS_CY;
 
 constexpr int kPlaceholderCents = 1;
-constexpr const char* kClaimFailed = "领取失败,请稍后再试";
 
 gui::GLoader3D* Loader(ui::vw_effectContainer* holder) { return holder ? holder->effectContent : nullptr; }
 
@@ -163,14 +162,10 @@ void WinEliminateRed::OnNormalGet(bool ok, std::shared_ptr<GetFreeRewardNetRecei
     if (!ok || !reply) {
         // Nothing was granted: the packet stays, to be claimed again.
         claimFailed = true;
-        NoticeMgr::Instance()->Show(kClaimFailed, 2.5f, 30);
+        NoticeMgr::Instance()->Show(RedBagMgr::kClaimFailedTip, 2.5f, 30);
         return;
     }
-    AddRewardData reward;
-    reward.RedCoin = reply->currentUMoney;
-    reward.WxCoin = reply->currentWXCoin;
-    reward.OnlyFly = true;
-    GameMgr::Instance()->AddCoin(reward);
+    RedBagMgr::FlyReward(reply->currentUMoney, reply->currentWXCoin);
     CloseWin();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gui/GButton.h"
 #include "platform/gui/GTextField.h"
 #include "rewards/ad/ADManager.h"
+#include "rewards/redbag/RedBagMgr.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/INetManagerExtension.h"
 #include "shell/net/MessageType.h"
@@ -23,8 +24,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kClaimFailed = "领取失败,请稍后再试";
 
 gui::GLoader3D* Loader(ui::vw_effectContainer* holder) { return holder ? holder->effectContent : nullptr; }
 
@@ -96,14 +95,10 @@ void WinInterActionRed::OnGet(bool ok, std::shared_ptr<InterBtnGetReceiveData> r
     if (!ok || !reply) {
         // Nothing was granted: the reward stays, to be claimed again.
         claimFailed = true;
-        NoticeMgr::Instance()->Show(kClaimFailed, 2.5f, 30);
+        NoticeMgr::Instance()->Show(RedBagMgr::kClaimFailedTip, 2.5f, 30);
         return;
     }
-    AddRewardData reward;
-    reward.RedCoin = reply->redCoin;
-    reward.WxCoin = reply->wxCoin;
-    reward.OnlyFly = true;
-    GameMgr::Instance()->AddCoin(reward);
+    RedBagMgr::FlyReward(reply->redCoin, reply->wxCoin);
     CloseWin();
 }
 

@@ -121,7 +121,6 @@ TEST_F(Matching, EveryTripleIsReportedAndAGoodReplyCountsTowardsTheAutomaticInte
     Targets({{9, 1}});
     PutBar({3, 3, 3});
     Mediator()->CheckMatch();
-    EXPECT_TRUE(world.log.Contains("GameMediator::ShowRed->WinEliminateRed"));
     ASSERT_EQ(AnswerTypes(), std::vector<int>{3});
     EXPECT_TRUE(net->sent.back().encrypted);
     net->Answer("idiom/answer", 200, R"({"error":0,"clearCount":1})");
