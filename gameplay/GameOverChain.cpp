@@ -18,6 +18,7 @@
 #include "rewards/ad/ADManager.h"
 #include "rewards/ad/RemoteConfigValue.h"
 #include "rewards/ad/ShowVideoContext.h"
+#include "rewards/redbag/WinAppleRed.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/MessageType.h"
 #include "shell/net/PassLevelReceiveData.h"
@@ -193,13 +194,15 @@ void AbstractGameOverChain::showWinByType(EWinType winType, lang::Action /*actio
         case EWinType::APPLELEVEL: {
             std::optional<std::vector<int>> p = Params(reply.get(), winType, {"redCoin", "wxCoin"});
             if (!p) return;
-            Missing("WinAppleRed", lang::Format(" state 0 redCoin {0} wxCoin {1}", (*p)[0], (*p)[1]));
+            auto apple = std::make_shared<WinAppleRedData>(WinAppleRedData{0, (*p)[0], (*p)[1]});
+            if (ui) ui->Show<WinAppleRed>(apple);
             return;
         }
         case EWinType::LEVELAPPLE: {
             std::optional<std::vector<int>> p = Params(reply.get(), winType, {"redCoin"});
             if (!p) return;
-            Missing("WinAppleRed", lang::Format(" state 0 redCoin {0} wxCoin 0", (*p)[0]));
+            auto apple = std::make_shared<WinAppleRedData>(WinAppleRedData{0, (*p)[0], 0});
+            if (ui) ui->Show<WinAppleRed>(apple);
             return;
         }
         case EWinType::VIDEO_JUMP: {

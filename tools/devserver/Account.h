@@ -20,7 +20,9 @@
 //  - The level request answers the account's level and, as its level count, the levels passed. The
 //    level moves on only with a passed level ("idiom/passLevel"), one level per request.
 //  - A passed level pays 50 cents of red money. Its reply lists the pass window (501) to show first
-//    and then that credit (2, with winParamMap {"2": {"noVideoMoney": 50}}). An account made to
+//    and then that credit (2, with winParamMap {"2": {"noVideoMoney": 50}}), then the level red
+//    packet (11): kAppleRedCoin cents for an odd level passed, kAppleWxCoin diamonds for an even one,
+//    credited with the pass (winParamMap {"11": {"redCoin": ..., "wxCoin": ...}}). An account made to
 //    offer videos (offerPassVideo, set by hand) also lists a rewarded video (500) after the credit.
 //  - Rewarded videos: "startVideo" opens a video of its reward kind (at most 10 open; the oldest is
 //    dropped beyond that). "endVideo" pays one open video of its kind and closes it; without one it is
@@ -41,9 +43,10 @@
 //    pays an open red packet kFreeRedCoin and closes it; without one it is refused. A video of kind 0
 //    closes an open red packet as well (it pays as every video). So each red packet is claimed once.
 //  - The interaction red packet: "redbag/interBtnRewardHome" offers kInterBtnWxCoin diamonds and
-//    kInterBtnRedCoin cents, at most kInterBtnDaily claims a local day (after that it offers nothing);
-//    the offer waits until "redbag/getInterBtnFreeReward" pays it and clears it; without a waiting
-//    offer the claim is refused.
+//    kInterBtnRedCoin cents while fewer than kInterBtnDaily have been paid this local day, and nothing
+//    after that; "redbag/getInterBtnFreeReward" pays that sum while the day's count is under the
+//    limit and is refused after it. The button may show an offer again before its window's claim
+//    has been answered, so a claim is not tied to one offer.
 //  - The first big red packet: "redbag/babyReward1" offers kBabyRedCoin cents, free, until it has been
 //    claimed ("getFreeReward", kind 41), once per account; after that both are refused.
 //  - The cash-window packet ("redbag/getCashApple"): the first request of a local day grants
@@ -93,14 +96,15 @@ struct Account {
     static constexpr int kBabyRedCoin = 250;
     bool babyTaken = false;  // the first big red packet was claimed
 
+    static constexpr int kAppleRedCoin = 20;
+    static constexpr int kAppleWxCoin = 30;
     static constexpr int kCashAppleRedCoin = 20;
     int lastCashAppleDay = 0;  // local day (yyyymmdd) of the last cash-window packet, 0 for none
 
     static constexpr int kInterBtnWxCoin = 20;
     static constexpr int kInterBtnRedCoin = 5;
     static constexpr int kInterBtnDaily = 10;
-    bool interBtnOffered = false;  // an interaction offer waits for its claim
-    int todayInterBtn = 0;         // interaction rewards paid today
+    int todayInterBtn = 0;  // interaction rewards paid today
 
     std::deque<int> openVideos;  // reward kinds of the videos started and not yet paid, oldest first
 

@@ -144,14 +144,23 @@ Json MatchClear(Call& c) {
 
 Json PassLevel(Call& c) {
     Account& a = c.account;
+    const bool oddLevel = a.level % 2 == 1;
     ++a.level;
     a.redCoin += kPassRedCoin;
     game::PassLevelNetReceiveData r;
     r.level = a.level;
     r.gameWinList = {game::EWinType::PASS_LEVEL};
-    r.overWinList = {game::EWinType::CASH_GET};
+    r.overWinList = {game::EWinType::CASH_GET, game::EWinType::APPLELEVEL};
     if (a.offerPassVideo) r.overWinList.push_back(game::EWinType::VIDEO_JUMP);
     r.winParamMap[static_cast<int>(game::EWinType::CASH_GET)]["noVideoMoney"] = kPassRedCoin;
+    // The level red packet, granted with the pass.
+    const int appleRed = oddLevel ? Account::kAppleRedCoin : 0;
+    const int appleWx = oddLevel ? 0 : Account::kAppleWxCoin;
+    a.redCoin += appleRed;
+    a.wxCoin += appleWx;
+    auto& apple = r.winParamMap[static_cast<int>(game::EWinType::APPLELEVEL)];
+    apple["redCoin"] = appleRed;
+    apple["wxCoin"] = appleWx;
     r.uMoney = a.redCoin;
     return ToJson(r);
 }
@@ -356,7 +365,6 @@ Json InterBtnHome(Call& c) {
     Account& a = c.account;
     game::InterBtnHomeReceiveData r;
     if (a.todayInterBtn < Account::kInterBtnDaily) {
-        a.interBtnOffered = true;
         r.wxCoin = Account::kInterBtnWxCoin;
         r.redCoin = Account::kInterBtnRedCoin;
     }
@@ -365,8 +373,7 @@ Json InterBtnHome(Call& c) {
 
 Json InterBtnGet(Call& c) {
     Account& a = c.account;
-    if (!a.interBtnOffered) return Refused();
-    a.interBtnOffered = false;
+    if (a.todayInterBtn >= Account::kInterBtnDaily) return Refused();
     ++a.todayInterBtn;
     a.wxCoin += Account::kInterBtnWxCoin;
     a.redCoin += Account::kInterBtnRedCoin;

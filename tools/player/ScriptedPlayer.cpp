@@ -63,6 +63,12 @@ void ScriptedPlayer::PickFor(Sight& sight) {
         const int showing = showings_[window]++;
         const std::size_t take = offered[static_cast<std::size_t>(showing) % offered.size()];
         picked = picked_.emplace(window, sight.waiting[take].button).first;
+    } else if (lastButton_ == window + " " + picked->second &&
+               engine::Time::unscaledTimeAsDouble() - lastButtonTime_ >= options_.patience) {
+        // The window still waits after its button was pressed (a claim that failed): try the next.
+        std::size_t at = 0;
+        while (at < offered.size() && sight.waiting[offered[at]].button != picked->second) ++at;
+        picked->second = sight.waiting[offered[(at + 1) % offered.size()]].button;
     }
     for (std::size_t i : offered) {
         if (sight.waiting[i].button != picked->second) continue;

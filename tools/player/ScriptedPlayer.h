@@ -47,7 +47,8 @@ private:
     void OnFrame();
     // Where the topmost window offers several buttons (a red packet's free and video claims), puts the
     // one taken for this showing of the window first: the first at its first showing, the next at its
-    // next, and so on.
+    // next, and so on; a window that still waits a patience after its button was pressed gets the
+    // next button.
     void PickFor(Sight& sight);
 
     Options options_;

@@ -152,6 +152,7 @@ const std::vector<WindowButton>& WindowButtons() {
         {"WinEliminateRed", "content.btn_video1"},
         {"GameScene", "ButtonDiamond"},  // the interaction red packet, when it shows
         {"WinInterActionRed", "content.btn_video1"},
+        {"WinInterActionRed", "content.btn_close"},
         {"WinGetReward", "content.btn_Get1"},
         {"WinGetReward", "content.btn_Get2"},  // the video layout's button, drawn over the other
         {"WinAppleRed", "content.btn_close"},

@@ -413,13 +413,20 @@ TEST_F(DevServerTest, EachPassMovesOneLevelListsThePassWindowAndPaysTheCreditItL
         EXPECT_EQ(pass->error, 0);
         EXPECT_EQ(pass->level, next);
         EXPECT_EQ(pass->gameWinList, std::vector<game::EWinType>{game::EWinType::PASS_LEVEL});
-        EXPECT_EQ(pass->overWinList, std::vector<game::EWinType>{game::EWinType::CASH_GET});
+        EXPECT_EQ(pass->overWinList,
+                  (std::vector<game::EWinType>{game::EWinType::CASH_GET, game::EWinType::APPLELEVEL}));
         ASSERT_TRUE(pass->winParamMap.contains(2));
         EXPECT_EQ(pass->winParamMap.at(2).at("noVideoMoney"), 50);
-        EXPECT_EQ(pass->uMoney, 50 * (next - 1));
+        // The level red packet: cents for an odd level passed, diamonds for an even one, credited now.
+        ASSERT_TRUE(pass->winParamMap.contains(11));
+        const bool odd = (next - 1) % 2 == 1;
+        EXPECT_EQ(pass->winParamMap.at(11).at("redCoin"), odd ? devserver::Account::kAppleRedCoin : 0);
+        EXPECT_EQ(pass->winParamMap.at(11).at("wxCoin"), odd ? 0 : devserver::Account::kAppleWxCoin);
     }
     // What the lists credit is on the account.
-    EXPECT_EQ(player.Reply<game::HomeInfoReceiveData>(player.Call("home", "{}"))->uMoney, 100);
+    auto home = player.Reply<game::HomeInfoReceiveData>(player.Call("home", "{}"));
+    EXPECT_EQ(home->uMoney, 100 + devserver::Account::kAppleRedCoin);
+    EXPECT_EQ(home->wxCoin, devserver::Account::kAppleWxCoin);
     EXPECT_EQ(player.Reply<game::LevelInfoNetReceiveData>(player.Call("idiom/levelinfo", "{}"))->level, 3);
 }
 
@@ -627,15 +634,14 @@ TEST_F(DevServerTest, RedPacketsArePaidOnceAndCreditedWhenGranted) {
         {"getFreeReward", R"({"type":41})", R"({"error":0,"uMoney":285,"currentUMoney":250})"},
         {"getFreeReward", R"({"type":41})", R"({"error":1})"},
         {"redbag/babyReward1", "{}", R"({"error":1})"},
-        {"redbag/getInterBtnFreeReward", "{}", R"({"error":1})"},  // nothing offered yet
         {"redbag/interBtnRewardHome", "{}", R"({"error":0,"wxCoin":20,"redCoin":5})"},
         {"redbag/getInterBtnFreeReward", "{}", R"({"error":0,"wxCoin":20,"redCoin":5})"},
-        {"redbag/getInterBtnFreeReward", "{}", R"({"error":1})"},
         {"redbag/getCashApple", "{}", R"({"error":0,"redCoin":20})"},
         {"redbag/getCashApple", "{}", R"({"error":0,"redCoin":0})"},  // once a day
         {"getFreeReward", R"({"type":42})", R"({"error":1})"},
         {"mainCashDrawPage", "{}", R"({"error":0,"uMoney":310,"wxCoin":20})"},
     };
+    // The interaction packet is paid up to the day's limit; then it is neither offered nor paid.
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.path) + " " + step.body);
         auto text = player.Open(player.Call(step.path, step.body));
@@ -646,6 +652,12 @@ TEST_F(DevServerTest, RedPacketsArePaidOnceAndCreditedWhenGranted) {
         for (const auto& [key, value] : expect.items())
             EXPECT_EQ((*reply)[key], value) << key << " in " << *text;
     }
+    for (int paid = 1; paid < devserver::Account::kInterBtnDaily; ++paid)
+        player.Call("redbag/getInterBtnFreeReward", "{}");
+    auto offer = player.Reply<game::InterBtnHomeReceiveData>(player.Call("redbag/interBtnRewardHome", "{}"));
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->wxCoin, 0);
+    EXPECT_EQ(player.Reply<fw::BaseNetReceiveData>(player.Call("redbag/getInterBtnFreeReward", "{}"))->error, 1);
 }
 
 // The process's processor time so far: what the start itself costs, which a loaded machine does not

@@ -17,7 +17,9 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/GTextField.h"
+#include "rewards/redbag/WinAppleRed.h"
 #include "rewards/reward/WinGetReward.h"
+#include "shell/ui/windows/RecordArg.h"
 #include "sdk/config/PLConfig.h"
 #include "sdk/facade/PL.h"
 #include "sdk/rule/PLRule.h"
@@ -343,11 +345,39 @@ INSTANTIATE_TEST_SUITE_P(
         ParamCase{"CreditNotANumber", 2, R"({"2":{"noVideoMoney":"lots"}})", "中2的noVideoMoney缺失或不是数字", 0},
         ParamCase{"CreditAsText", 2, R"({"2":{"noVideoMoney":"30"}})", "OnPassLevelSuccess", 30},
         ParamCase{"AppleWithoutWxCoin", 11, R"({"11":{"redCoin":5}})", "winParamMap中11的wxCoin缺失", 0},
-        ParamCase{"AppleRead", 11, R"({"11":{"redCoin":5,"wxCoin":2}})", "WinAppleRed窗口未接入,跳过显示 state 0 redCoin 5 wxCoin 2", 0},
         ParamCase{"LevelAppleWithoutEntry", 502, R"({"11":{"redCoin":5}})", "winParamMap没有502的参数", 0},
         // Windows that are not in the game yet, and a video that cannot play here: the chain goes on.
         ParamCase{"CashWindow", 1, "{}", "WinCashMain窗口未接入,跳过显示", 0},
         ParamCase{"VideoWithoutSlots", 500, "{}", "OnPassLevelSuccess", 0}));
+
+// The level red packets open with the entry's amounts and are claimed before the pass window follows.
+TEST_F(Settlement, TheLevelRedPacketsShowTheirEntrysAmounts) {
+    struct Case {
+        int kind;
+        const char* params;
+        int redCoin, wxCoin;
+    };
+    for (const Case& c : std::vector<Case>{{11, R"({"11":{"redCoin":5,"wxCoin":2}})", 5, 2},
+                                           {502, R"({"502":{"redCoin":"7","wxCoin":9}})", 7, 0}}) {
+        SCOPED_TRACE(c.kind);
+        auto remote = GameMgr::Instance()->RemoteData();
+        const int money = remote->Money(), diamonds = remote->WxCoin();
+        PassWith(R"("gameWinList":[)" + std::to_string(c.kind) + R"(,501],"winParamMap":)" + c.params);
+        ASSERT_GT(When([this] { return Open<game::WinAppleRed>(); }), 0);
+        auto data = game::RecordArg<game::WinAppleRedData>(manager->GetUI<game::WinAppleRed>()->Data());
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->state, 0);
+        EXPECT_EQ(data->redCoin, c.redCoin);
+        EXPECT_EQ(data->wxCoin, c.wxCoin);
+        manager->GetUI<game::WinAppleRed>()->NormalGet();
+        EXPECT_EQ(remote->Money(), money + c.redCoin);
+        EXPECT_EQ(remote->WxCoin(), diamonds + c.wxCoin);
+        ASSERT_GT(When([this] { return Open<WinPassLevel>(); }), 0);
+        manager->CloseAll();
+        world.RunFor(1.2);  // past the pass request's guard
+        net->sent.clear();
+    }
+}
 
 TEST_F(Settlement, AReplyWithoutThePassWindowStillEndsInTheNextLevel) {
     PassWith(R"("gameWinList":[],"overWinList":[])");
