@@ -56,7 +56,7 @@ void ScriptedPlayer::PickFor(Sight& sight) {
     const std::string window = sight.waiting.front().window;
     std::vector<std::size_t> offered;
     for (std::size_t i = 0; i < sight.waiting.size(); ++i)
-        if (sight.waiting[i].window == window) offered.push_back(i);
+        if (sight.waiting[i].window == window && sight.waiting[i].inTurn) offered.push_back(i);
     if (offered.size() < 2) return;
     auto picked = picked_.find(window);
     if (picked == picked_.end()) {

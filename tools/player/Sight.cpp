@@ -120,7 +120,7 @@ struct Walk {
             const gui::Vector2 at = Centre(button);
             gui::GObject* hit = gui::Stage::HitTest(at.x, at.y);
             if (Within(hit, entry.anywhere ? view : button))
-                sight.waiting.push_back({entry.window, entry.button, at, entry.rest});
+                sight.waiting.push_back({entry.window, entry.button, at, entry.rest, entry.inTurn});
         }
     }
 
@@ -148,11 +148,12 @@ const std::vector<WindowButton>& WindowButtons() {
         {"WinGameRelife", "Content.btn_ok"},
         {"WinGameOverFail", "Content.btn_ok"},
         {"WinTipForDifficulty", "ButtonOK"},
-        {"WinEliminateRed", "content.btn_normal1"},  // free, and by video at the next packet
-        {"WinEliminateRed", "content.btn_video1"},
+        // A red packet by video, the next one free; another button when a claim leaves it waiting.
+        {"WinEliminateRed", "content.btn_normal1", false, {}, 0, true},
+        {"WinEliminateRed", "content.btn_video1", false, {}, 0, true},
         {"GameScene", "ButtonDiamond"},  // the interaction red packet, when it shows
-        {"WinInterActionRed", "content.btn_video1"},
-        {"WinInterActionRed", "content.btn_close"},
+        {"WinInterActionRed", "content.btn_video1", false, {}, 0, true},
+        {"WinInterActionRed", "content.btn_close", false, {}, 0, true},
         {"WinGetReward", "content.btn_Get1"},
         {"WinGetReward", "content.btn_Get2"},  // the video layout's button, drawn over the other
         {"WinAppleRed", "content.btn_close"},

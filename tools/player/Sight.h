@@ -27,6 +27,7 @@ struct SeenButton {
     std::string button;  // the button's path of child names in it
     gui::Vector2 at;     // where the player taps it
     float rest = 0;      // seconds before the player presses it again (0: the player's patience)
+    bool inTurn = false;  // taken in turn with the window's other such buttons
 };
 
 struct Sight {
@@ -52,6 +53,9 @@ struct WindowButton {
     bool anywhere = false;
     std::vector<Shows> when = {};
     float rest = 0;
+    // One of the window's buttons that the player takes in turn, one for each showing of the window
+    // (a red packet's free and video claims).
+    bool inTurn = false;
 };
 const std::vector<WindowButton>& WindowButtons();
 
