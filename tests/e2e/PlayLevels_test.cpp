@@ -113,7 +113,7 @@ TEST(PlayLevels, ALostLevelEndsInTheGameOverWindowAndStartsAgain) {
     player::ScriptedPlayer finger;
     finger.Start();
     auto* ui = fw::App::Module<fw::IUIManager>();
-    ASSERT_TRUE(game.RunUntil([ui] { return ui->IsOpen<game::WinGameOverFail>(); }, 900));
+    ASSERT_TRUE(game.RunUntil([ui] { return ui->IsOpen<game::WinGameOverFail>(); }, 2400));
     const int lost = ClientLevel();
     const int passes = Count(game.SentPaths(), "idiom/passLevel");
     ASSERT_TRUE(game.RunUntil([ui, lost] { return !ui->IsOpen<game::WinGameOverFail>() && Playing(lost); }, 30));

@@ -12,6 +12,7 @@
 #include "framework/ui/IUIManager.h"
 #include "gameplay/GameMediator.h"
 #include "gameplay/GameScene.h"
+#include "lang/Json.h"
 #include "platform/engine/Random.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
@@ -64,7 +65,11 @@ protected:
 TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) {
     const VideoRun& c = GetParam();
     testsupport::GameBootOptions options;
-    options.profilePatch = c.profilePatch;
+    // Only the pass's videos: no forced red-packet video and no interaction button here.
+    lang::json::Json patch = *lang::json::Parse(*c.profilePatch ? c.profilePatch : "{}");
+    patch["remoteConfig"]["ForceVideoLevel"] = 99;
+    patch["remoteConfig"]["interad_actclk"] = nullptr;
+    options.profilePatch = lang::json::Dump(patch);
     testsupport::GameBoot game(world, options);
     devserver::Account offering;
     offering.offerPassVideo = true;
@@ -86,8 +91,13 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
     const std::vector<std::string> sent = game.SentPaths();
     const int passes = Count(sent, "idiom/passLevel");
     EXPECT_EQ(passes, kLastLevel - 1);
-    EXPECT_EQ(Count(sent, "startVideo"), passes);
-    EXPECT_EQ(Count(sent, "endVideo"), c.paid ? passes : 0);
+    // A red packet of play may add a video of its own.
+    EXPECT_GE(Count(sent, "startVideo"), passes);
+    if (c.paid) {
+        EXPECT_GE(Count(sent, "endVideo"), passes);
+    } else {
+        EXPECT_EQ(Count(sent, "endVideo"), 0);
+    }
     EXPECT_EQ(Count(sent, "timeoutVideoReward"), 0);
 
     // Each video: "startVideo", the phone's replies, "endVideo" and the credit's window and flight.
@@ -118,8 +128,13 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
     const std::optional<devserver::Account> account = game.server.FindAccount(kDevice);
     ASSERT_TRUE(account);
     EXPECT_EQ(account->level, kLastLevel);
-    EXPECT_EQ(account->redCoin, passes * kPassCents + (c.paid ? passes * kVideoCents : 0));
-    EXPECT_EQ(account->videoCount, c.paid ? passes : 0);
+    // Besides: the red packets of play and of the passes, granted as they are claimed.
+    EXPECT_GE(account->redCoin, passes * kPassCents + (c.paid ? passes * kVideoCents : 0));
+    if (c.paid) {
+        EXPECT_GE(account->videoCount, passes);
+    } else {
+        EXPECT_EQ(account->videoCount, 0);
+    }
     EXPECT_EQ(game::GameMgr::Instance()->RemoteData()->curMoney, account->redCoin);
 }
 

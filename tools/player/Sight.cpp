@@ -148,9 +148,9 @@ const std::vector<WindowButton>& WindowButtons() {
         {"WinGameRelife", "Content.btn_ok"},
         {"WinGameOverFail", "Content.btn_ok"},
         {"WinTipForDifficulty", "ButtonOK"},
-        // A red packet by video, the next one free; another button when a claim leaves it waiting.
-        {"WinEliminateRed", "content.btn_normal1", false, {}, 0, true},
+        // A red packet free, the next one by video; another button when a claim leaves it waiting.
         {"WinEliminateRed", "content.btn_video1", false, {}, 0, true},
+        {"WinEliminateRed", "content.btn_normal1", false, {}, 0, true},
         {"GameScene", "ButtonDiamond"},  // the interaction red packet, when it shows
         {"WinInterActionRed", "content.btn_video1", false, {}, 0, true},
         {"WinInterActionRed", "content.btn_close", false, {}, 0, true},
