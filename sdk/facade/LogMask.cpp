@@ -10,17 +10,23 @@ constexpr std::string_view kMask = "***";
 
 bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 
-bool IsTokenKey(std::string_view key) {
-    // The login reply's sealed payload key.
-    if (key.size() == 2 && std::tolower(static_cast<unsigned char>(key[0])) == 's' &&
-        std::tolower(static_cast<unsigned char>(key[1])) == 'k')
-        return true;
-    constexpr std::string_view suffix = "token";
+bool EndsWithNoCase(std::string_view key, std::string_view suffix) {
     if (key.size() < suffix.size()) return false;
     std::string_view tail = key.substr(key.size() - suffix.size());
     for (std::size_t i = 0; i < suffix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
     return true;
+}
+
+// Tokens, the login reply's sealed payload key, and the ids and profile of a platform account
+// (openId, wxOpenId, unionId, nickName, avatarUrl, iconUrl).
+bool IsTokenKey(std::string_view key) {
+    if (key.size() == 2 && std::tolower(static_cast<unsigned char>(key[0])) == 's' &&
+        std::tolower(static_cast<unsigned char>(key[1])) == 'k')
+        return true;
+    for (std::string_view suffix : {"token", "openid", "unionid", "nickname", "avatarurl", "iconurl"})
+        if (EndsWithNoCase(key, suffix)) return true;
+    return false;
 }
 
 // The length of a quote at i: 1 for ", 2 for \" (JSON inside a JSON string), 0 for none.

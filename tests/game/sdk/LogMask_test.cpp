@@ -17,7 +17,7 @@ void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
 class LogMaskTable : public testing::TestWithParam<MaskCase> {};
 
-TEST_P(LogMaskTable, HidesTokenValuesAndKeepsTheRest) {
+TEST_P(LogMaskTable, HidesTokensAndAccountIdentitiesAndKeepsTheRest) {
     EXPECT_EQ(game::MaskSecrets(GetParam().text), GetParam().masked);
 }
 
@@ -26,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MaskCase{"LoginReply",
                  R"(pl_jsbridge_logincomplete({"openId":"o1","accessToken":"SECRET","expireIn":7200}))",
-                 R"(pl_jsbridge_logincomplete({"openId":"o1","accessToken":"***","expireIn":7200}))"},
+                 R"(pl_jsbridge_logincomplete({"openId":"***","accessToken":"***","expireIn":7200}))"},
+        MaskCase{"PlatformIdentity",
+                 R"({"wxOpenId":"w1","unionId":"u1","nickName":"玩家","avatarUrl":"https://a/b.png","iconUrl":"i","sex":1})",
+                 R"({"wxOpenId":"***","unionId":"***","nickName":"***","avatarUrl":"***","iconUrl":"***","sex":1})"},
         MaskCase{"QuotedParameter", R"(f('{"accessToken" : "SECRET"}'))", R"(f('{"accessToken" : "***"}'))"},
         MaskCase{"AnyLetterCaseAndOtherTokenKeys",
                  R"({"AccessToken":"a","refresh_token":"b","token":"c","tokens":"keep"})",
@@ -46,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"accessToken":"***)"},
         MaskCase{"PlainTextUnchanged", "NativeListener::OnNativeListener->pl_jsbridge_onresume()",
                  "NativeListener::OnNativeListener->pl_jsbridge_onresume()"},
-        MaskCase{"ChineseTextUnchanged", R"({"nickName":"玩家","accessToken":"令牌"})",
-                 R"({"nickName":"玩家","accessToken":"***"})"}),
+        MaskCase{"ChineseTextUnchanged", R"({"title":"玩家","accessToken":"令牌"})",
+                 R"({"title":"玩家","accessToken":"***"})"}),
     [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -188,15 +188,15 @@ TEST_F(NativeListenerTest, HostMessagesReachTheListenerObjectAtTheNextFrame) {
     EXPECT_EQ(heard, std::vector<std::string>{"pause:"});
 }
 
-TEST_F(NativeListenerTest, TokensNeverReachTheLogButReachTheHandler) {
+TEST_F(NativeListenerTest, TokensAndIdsNeverReachTheLogButReachTheHandler) {
     listener->AddSingleCallBack("pl_jsbridge_logincomplete", Recorder("login"));
     listener->OnNativeListener(R"(pl_jsbridge_logincomplete({"openId":"o1","accessToken":"SECRET-123"}))");
     EXPECT_EQ(heard, std::vector<std::string>{R"(login:{"openId":"o1","accessToken":"SECRET-123"})"});
     EXPECT_FALSE(world.log.Contains("SECRET-123"));
     EXPECT_TRUE(world.log.Contains(
-        R"(NativeListener::OnNativeListener->pl_jsbridge_logincomplete({"openId":"o1","accessToken":"***"}))"));
+        R"(NativeListener::OnNativeListener->pl_jsbridge_logincomplete({"openId":"***","accessToken":"***"}))"));
     EXPECT_TRUE(world.log.Contains(
-        R"(NativeListener::OnNativeListener->funcname: pl_jsbridge_logincomplete param:{"openId":"o1","accessToken":"***"})"));
+        R"(NativeListener::OnNativeListener->funcname: pl_jsbridge_logincomplete param:{"openId":"***","accessToken":"***"})"));
 }
 
 }  // namespace
