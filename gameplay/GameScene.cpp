@@ -30,6 +30,7 @@
 #include "rewards/cash/CashMediator.h"
 #include "rewards/redbag/RedBagMgr.h"
 #include "rewards/redbag/WinInterActionRed.h"
+#include "rewards/cash/WinCashMain.h"
 #include "rewards/task/WinTask.h"
 #include "sdk/bridge/IPlatformBridge.h"
 #include "sdk/bridge/PLRecords.h"
@@ -424,14 +425,16 @@ void GameScene::PlayFlyPropAni(int type) {
 
 // ---- other buttons
 
-void GameScene::OnClickMainCash() { SkipWindow("OnClickMainCash", "WinCashMain"); }
+void GameScene::OnClickMainCash() {
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinCashMain>();
+}
 
 void GameScene::OnClickHeadComp() {
     auto remote = GameMgr::Instance()->RemoteData();
     if (remote && remote->IsBind) {
         if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinSetting>();
     } else {
-        SkipCall("OnClickHeadComp", "CashMediator::DrawCashFilterBindWX");
+        CashMediator::Instance()->DrawCashFilterBindWX(nullptr);
     }
 }
 

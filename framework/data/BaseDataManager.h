@@ -18,9 +18,9 @@ public:
     void Terminate() override;
 
     const std::string& Path() const { return path; }
+    void SaveLocalData() override;
 
 protected:
-    virtual void SaveLocalData();
 
     void OnUnreadableLocalData(const std::string& key, std::string_view typeName,
                                const std::string& error) override;

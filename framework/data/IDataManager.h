@@ -139,6 +139,8 @@ public:
     }
 
     // ---- local data
+    // Writes the whole local data to its file now, as a pause does; nothing where there is no file.
+    virtual void SaveLocalData() {}
     // Replaces the stored value; the file is written at the next pause.
     template <class T>
     void SaveData(const std::string& key, DataRef<T> data) {

@@ -1,6 +1,9 @@
 #pragma once
-// The withdrawal side of the economy: the server's cash page, the withdrawal tables, the local
-// withdrawal records and the push of the cash window after rewarded videos.
+// The withdrawal side of the economy: the server's cash page, the withdrawal tables, the withdraw-all
+// road with its click guard and the WeChat login and binding it needs, the local withdrawal records,
+// the push of the cash window after rewarded videos and the value of a red packet claimed without a
+// video. The server decides every amount; the mediator asks, shows and records.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,9 +11,17 @@
 #include "lang/Delegate.h"
 #include "rewards/cash/CashRecord.h"
 
+namespace fw {
+class IEventManager;
+class IUIManager;
+}  // namespace fw
+
 namespace game {
 
 struct MainCashInfoReceiveData;
+struct MainCashOutReceiveData;
+struct PlatformData;
+struct RequestWeiXinBindData;
 
 // Why the cash window is offered.
 enum class EPushWinCashMainType : int { PassLevel = 0, Eliminate = 1, Video = 2 };
@@ -20,6 +31,8 @@ enum class DrawCashType : int { WX = 0, Alipay = 1 };
 
 class CashMediator : public fw::Singleton<CashMediator> {
 public:
+    using ResultCallback = lang::Delegate<void(bool)>;
+
     // Parallel tables of the cash window's rows: level bounds, estimated days, withdrawal ratio (percent).
     // The login reply replaces the level and ratio tables when it carries them.
     static inline std::vector<int> LevelConfig = {1, 12, 45, 75, 91, 100};
@@ -32,24 +45,54 @@ public:
     static constexpr int kPushCount = 9;
     // Records kept per list.
     static constexpr std::size_t kMaxRecords = 20;
+    // Least time between two accepted withdrawal clicks, ms.
+    static constexpr std::int64_t kClickGapMs = 1000;
+
+    static constexpr const char* kTipsWX = "满[color=#FF4800]0.3元[/color]可全部提现到微信";
+    static constexpr const char* kTipsAlipayMin = "满[color=#FF4800]0.01元[/color]可全部提现到支付宝";
+    static constexpr const char* kTipsAlipayMax = "提现大于[color=#FF4800]1元[/color]请使用微信提现";
+    static constexpr const char* kTipsClickGap = "两次点击间隔的时间太短，请稍后再试";
+    // A withdrawal that got no good answer: the money stays on the account.
+    static constexpr const char* kTipsNoAnswer = "提现请求未成功,请稍后再试";
+
+    // The rows the cash window can show: as far as every table reaches.
+    static int RowCount();
 
     // Asks for "mainCashDrawPage"; the callback (may be empty) runs after any reply.
     void RequestMainCashInfo(lang::Action callback);
     // The page's pre-processor: with error 0 it stores the withdrawable sum, then the balances.
     void MainCashInfoPreProcess(std::shared_ptr<MainCashInfoReceiveData> data);
     bool CanCash() const;
-    // Asks the server what the free red packet is worth ("getVideoValue", sent with the best loaded
-    // video's eCPM, -1 when none is loaded); the callback gets its noVideoMoney (cents), or -1 when
-    // the reply is not good.
-    void RequestGetVideoValue(lang::Delegate<void(int)> callback);
+    // The row of the level table the player's level falls in, within the rows the window shows.
+    int GetCurConfigIndex() const;
+
+    // The withdraw-all button: the whole sum to WeChat from 30 cents, else a tip.
+    void DrawWxHandle();
+    // The small-sum tip's Alipay branch; no control reaches it.
+    void DrawAlipayHandle(bool isFromTip);
+    void RequestCashOut(ResultCallback callback, DrawCashType type, bool isFromTip);
+    void RequestCashOut(ResultCallback callback);
+    // The click guard: true when the click comes too soon after the last accepted one.
+    bool CheckCashCondition(bool isResetTime);
+    // Runs action at once when WeChat is bound; otherwise after the login and bind, with the retry tip
+    // when they fail.
+    void DrawCashFilterBindWX(lang::Action action);
+    void LoginByBindWX(lang::Action success, lang::Action failure);
+    void RequestBindWeiXin(const RequestWeiXinBindData& data, ResultCallback callback);
+    // Sends "mainCashDraw", unless one is still unanswered.
+    void MainCashOut(ResultCallback callback);
+    void OnMainCashCallback(std::shared_ptr<MainCashOutReceiveData> data, int status, ResultCallback callback,
+                            DrawCashType type, bool isFromTip);
+    // Whether a "mainCashDraw" is out and unanswered.
+    bool IsCashOutInFlight() const { return cashOutInFlight; }
 
     // Counts one reason and, when due, offers the cash window (through the popup queue or at once).
     // True when it pushed or the window was already open; otherwise runs callBack and gives false.
     bool CheckNeedPushWinCashMain(EPushWinCashMainType type, lang::Action callBack, bool needPushWinQueue);
     void ClearPushWinCashMainCount();
 
-    // Records a withdrawal in the local list of cashType (at most 20, oldest dropped) and, with
-    // isShowWin, shows its success window.
+    // Records a withdrawal in the local list of cashType (at most 20, oldest dropped), writes the save
+    // file and, with isShowWin, shows its success window.
     void ShowCashOutSuccess(int money, CashRecordType cashType, bool isAlipay, bool isFalse, int titleType,
                             bool isShowWin);
 
@@ -60,6 +103,14 @@ public:
     // Whether the last good cash page said that a withdrawal has been made.
     bool HasCashOut() const { return hasCashOut; }
 
+    // Asks the server what the free red packet is worth ("getVideoValue", sent with the best loaded
+    // video's eCPM, -1 when none is loaded); the callback gets its noVideoMoney (cents), or -1 when
+    // the reply is not good.
+    void RequestGetVideoValue(lang::Delegate<void(int)> callback);
+
+    // The live "CashRecord" map, or nullptr when the local data cannot give it.
+    static std::shared_ptr<CashRecordMap> Records();
+
 protected:
     void OnInit() override;
 
@@ -67,9 +118,17 @@ private:
     friend class fw::SingletonCreator;
     CashMediator() = default;
 
+    void OnLoginSuccess(std::shared_ptr<PlatformData> data, lang::Action success, lang::Action failure);
     void ShowWinCashMain(lang::Action callBack);
+    // The withdrawal reached no good answer: say so and read the page again.
+    void OnCashOutUnanswered(const ResultCallback& callback);
+    static void SaveRecords();
 
+    std::int64_t preCashOutTime = 0;
+    fw::IEventManager* eventManager = nullptr;
+    fw::IUIManager* uiManager = nullptr;
     bool hasCashOut = false;
+    bool cashOutInFlight = false;
 };
 
 }  // namespace game

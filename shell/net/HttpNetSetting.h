@@ -25,6 +25,10 @@ public:
     static inline std::string NickName;
     static inline std::string IconUrl;
     static inline bool IsNatureChannel = false;
+    // The static file host of the withdrawal notice ("<host>/config/<id>/CashRule.txt"): empty for the
+    // game server's own address, 0 for the game's id.
+    static inline std::string CashRuleHost;
+    static inline int CashRuleGameID = 0;
 
     // The payload key in plain text for one use; empty while none is set. It stays encrypted in memory
     // between uses and is never written anywhere.

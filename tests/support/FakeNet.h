@@ -32,8 +32,28 @@ public:
     void Terminate() override {}
     bool Connected() override { return false; }
     void ConnectAsync() override {}
-    void SendMessage(const std::string&, const std::string&, MessageCallback, const std::string&,
-                     const std::string&) override {}
+    // A plain request (SendMessage), kept until AnswerMessage.
+    struct Message {
+        std::string url;
+        std::string method;
+        MessageCallback callback;
+        bool answered = false;
+    };
+    void SendMessage(const std::string& url, const std::string&, MessageCallback callback, const std::string& method,
+                     const std::string&) override {
+        messages.push_back(Message{url, method, std::move(callback)});
+    }
+    // Hands the oldest unanswered plain request its text (empty for any failure).
+    void AnswerMessage(const std::string& text) {
+        for (Message& m : messages) {
+            if (m.answered) continue;
+            m.answered = true;
+            m.callback.Invoke(text);
+            return;
+        }
+        ADD_FAILURE() << "no open plain request";
+    }
+    std::vector<Message> messages;
     void SendObject(const std::string& msgType, BodyWriter body, StatusCallback, bool isEncrypt) override {
         sent.push_back(Sent{msgType, body ? body() : lang::json::Json::object(), isEncrypt, nullptr});
     }

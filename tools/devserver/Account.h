@@ -53,6 +53,12 @@
 //    kCashAppleRedCoin cents; later ones that day grant nothing (redCoin 0).
 //  - Every credit reaches the account when it is granted: the balances after a reply are what the
 //    next "mainCashDrawPage" answers.
+//  - Withdrawals: every cent of red money credited becomes withdrawable as well; the cash page and
+//    the withdrawal first count in the red money credited since they last looked. "mainCashDraw"
+//    needs an account bound to WeChat ("bind/bindWX" with an open id) and pays the whole withdrawable
+//    sum, at most the red money held, from kMinDraw cents; it leaves both red money and the
+//    withdrawable sum lower by what it paid. A payout of kDeferDrawFrom cents or more is deferred: the
+//    reply says fake, and the next good "endVideo" reports it paid (fakeDrawSend), oldest first.
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -70,6 +76,13 @@ struct Account {
     int drawMoney = 0;  // withdrawable, cents
     int drawSum = 0;    // withdrawn so far, cents
     int drawCount = 0;  // withdrawals made
+    int redCoinCounted = 0;  // red money already counted into the withdrawable sum
+    int todayDrawCount = 0;  // withdrawals made today
+    int todayDrawSum = 0;    // cents withdrawn today
+    std::deque<int> pendingDraws;  // deferred payouts not yet reported paid, oldest first
+
+    static constexpr int kMinDraw = 30;
+    static constexpr int kDeferDrawFrom = 100;
 
     bool isBind = false;
     bool offerPassVideo = false;  // the pass replies offer a rewarded video

@@ -26,6 +26,9 @@ constexpr int kErrorRefused = 1;
 
 // Refused: no started video to pay.
 constexpr int kErrorNoVideo = 2;
+// Refused withdrawals: not bound to WeChat; less than the least payout.
+constexpr int kErrorNotBound = 3;
+constexpr int kErrorTooLittle = 4;
 constexpr std::size_t kMaxOpenVideos = 10;
 constexpr int kVideoRedCoin = 30;
 constexpr int kTimeOutRedCoin = 10;
@@ -203,7 +206,58 @@ Json HeartBeat(Call& c) {
     return ToJson(r);
 }
 
+// Counts the red money credited since the last look into the withdrawable sum.
+void CountDrawable(Account& a) {
+    if (a.redCoin > a.redCoinCounted) a.drawMoney += a.redCoin - a.redCoinCounted;
+    a.redCoinCounted = a.redCoin;
+}
+
+// A refused withdrawal with its message for the player.
+Json DrawRefused(int error, const char* info) {
+    game::MainCashOutReceiveData r;
+    r.error = error;
+    r.errorInfo = info;
+    return ToJson(r);
+}
+
+Json MainCashDraw(Call& c) {
+    Account& a = c.account;
+    CountDrawable(a);
+    if (!a.isBind) return DrawRefused(kErrorNotBound, "请先绑定微信再提现");
+    const int pay = std::min(a.drawMoney, a.redCoin);
+    if (pay < Account::kMinDraw) return DrawRefused(kErrorTooLittle, "满0.3元可提现");
+    a.redCoin -= pay;
+    a.drawMoney -= pay;
+    a.redCoinCounted = a.redCoin;
+    a.drawSum += pay;
+    ++a.drawCount;
+    ++a.todayDrawCount;
+    a.todayDrawSum += pay;
+    game::MainCashOutReceiveData r;
+    r.ecpmSum = a.ecpmSum;
+    r.ecpmVal = a.PlayerValue();
+    r.drawSum = a.drawSum;
+    r.money = pay;
+    r.dailyDrawCount = a.todayDrawCount;
+    r.dailyDrawSum = a.todayDrawSum;
+    r.sumDrawCount = a.drawCount;
+    r.fake = pay >= Account::kDeferDrawFrom;
+    if (r.fake) a.pendingDraws.push_back(pay);
+    return ToJson(r);
+}
+
+Json BindWX(Call& c) {
+    std::optional<game::RequestWeiXinBindData> bind = lang::json::FromJson<game::RequestWeiXinBindData>(c.request);
+    if (!bind || !bind->wxOpenId || bind->wxOpenId->empty()) return Refused();
+    Account& a = c.account;
+    a.isBind = true;
+    a.nickName = bind->nickName.value_or("");
+    a.avatarUrl = bind->avatarUrl.value_or("");
+    return ToJson(fw::BaseNetReceiveData{});
+}
+
 Json MainCashPage(Call& c) {
+    CountDrawable(c.account);
     game::MainCashInfoReceiveData r;
     r.uMoney = c.account.redCoin;
     r.wxCoin = c.account.wxCoin;
@@ -290,6 +344,10 @@ Json EndVideo(Call& c) {
     } else if (end->type != kReLifeWithoutRedKind) {
         r.currentUMoney = kVideoRedCoin;
         a.redCoin += kVideoRedCoin;
+    }
+    if (!a.pendingDraws.empty()) {
+        r.fakeDrawSend = a.pendingDraws.front();
+        a.pendingDraws.pop_front();
     }
     r.VideoCount = a.videoCount;
     r.videoRevenue = a.videoRevenue;
@@ -399,6 +457,8 @@ constexpr Route kRoutes[] = {
     {game::MessageType::ReducePropCount, false, &ReducePropCount},
     {game::MessageType::HeartBeat, false, &HeartBeat},
     {game::MessageType::MainCashInfo, false, &MainCashPage},
+    {game::MessageType::MainCashOut, false, &MainCashDraw},
+    {game::MessageType::BindWeiXin, false, &BindWX},
     {game::MessageType::SignHomePage, false, &SignHomePage},
     {game::MessageType::TaskRewardState, false, &TaskRewardState},
     {game::MessageType::TaskGetReward, false, &TaskGetReward},
@@ -443,6 +503,8 @@ void RollDay(Account& account, std::int64_t nowMs) {
     account.today = day;
     account.todayVideoCount = 0;
     account.todayInterBtn = 0;
+    account.todayDrawCount = 0;
+    account.todayDrawSum = 0;
 }
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -111,6 +112,14 @@ struct Server::Impl {
 };
 
 namespace {
+
+// The withdrawal notice of every game id: "config/<id>/CashRule.txt".
+bool IsCashRulePath(std::string_view path) {
+    constexpr std::string_view head = "config/", tail = "/CashRule.txt";
+    if (!path.starts_with(head) || !path.ends_with(tail) || path.size() <= head.size() + tail.size()) return false;
+    const std::string_view id = path.substr(head.size(), path.size() - head.size() - tail.size());
+    return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 void Send(httplib::Response& res, const std::string* key, std::string_view text) {
     if (key && !text.empty()) {
@@ -272,11 +281,15 @@ void Server::Impl::ServeFile(const httplib::Request& req, httplib::Response& res
         return;
     }
     auto it = files.find(path);
-    if (it == files.end()) {
-        res.status = 404;
+    if (it != files.end()) {
+        res.set_content(it->second, kJsonType);
         return;
     }
-    res.set_content(it->second, kJsonType);
+    if (IsCashRulePath(path)) {
+        res.set_content(Server::kCashRuleText, "text/plain; charset=utf-8");
+        return;
+    }
+    res.status = 404;
 }
 
 Server::Server() : impl_(std::make_unique<Impl>()) {}
@@ -301,7 +314,7 @@ int Server::Start(int port) {
     http->set_pre_routing_handler([impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
         if (req.method == "POST")
             impl->Serve(req, res);
-        else if (req.method == "GET" && req.path.starts_with("/remoteconfig/"))
+        else if (req.method == "GET" && (req.path.starts_with("/remoteconfig/") || req.path.starts_with("/config/")))
             impl->ServeFile(req, res);
         else
             res.status = 405;

@@ -85,6 +85,12 @@ public:
     std::optional<std::string> LastTarget(std::string_view path) const;
     void ResetStats();
 
+    // The withdrawal notice, served by GET as plain text under "/config/<game id>/CashRule.txt" for any
+    // numeric id (faults by that path, without the leading "/", apply).
+    static constexpr const char* kCashRuleText =
+        "提现须知\n1. 可提现金额满0.3元即可全部提现到微信零钱。\n2. 提现前需登录并绑定微信。\n"
+        "3. 大额提现需审核，审核通过后到账，请留意提现记录。";
+
     // Remote configuration tables, served by GET under RemoteConfigRoot() + "/" + version + "/" + table
     // + ".json" (faults by that path, without the leading "/", apply); a table not put there gets 404.
     // A GET elsewhere is no call of the protocol: 405.

@@ -97,6 +97,7 @@ protected:
         a.redCoin = 1234;
         a.wxCoin = 56;
         a.drawMoney = 30;
+        a.redCoinCounted = a.redCoin;  // all of it already counted: 30 cents withdrawable
         a.drawCount = 2;
         a.videoCount = 9;
         return a;
@@ -470,6 +471,58 @@ TEST_F(DevServerTest, ATaskRewardIsPaidOnceWhenItWaits) {
     EXPECT_EQ(state->rewardState.at(1).PassState, 2);
     EXPECT_EQ(state->rewardState.at(0).ClearState, 2);
     EXPECT_EQ(state->rewardState.at(2).PassState, 1);
+}
+
+// Withdrawals pay what the account holds, once bound, and a large one is deferred until a video.
+TEST_F(DevServerTest, AWithdrawalPaysTheWholeWithdrawableSumOfABoundAccount) {
+    Player player(port, "dora");
+    ASSERT_TRUE(player.Login());
+    auto draw = [&] { return player.Reply<game::MainCashOutReceiveData>(player.Call("mainCashDraw", "{}")); };
+    auto page = [&] { return player.Reply<game::MainCashInfoReceiveData>(player.Call("mainCashDrawPage", "{}")); };
+    auto credit = [&](int cents) {
+        devserver::Account a = *server.FindAccount("dora");
+        a.redCoin += cents;
+        server.PutAccount("dora", a);
+    };
+
+    credit(20);
+    EXPECT_EQ(page()->drawMoney, 20);  // credited red money is withdrawable
+    EXPECT_EQ(draw()->error, 3);       // not bound
+    EXPECT_EQ(player.Reply<fw::BaseNetReceiveData>(player.Call("bind/bindWX", R"({"wxOpenId":""})"))->error, 1);
+    EXPECT_EQ(player.Reply<fw::BaseNetReceiveData>(
+                  player.Call("bind/bindWX", R"({"wxOpenId":"w1","unionId":"u1","nickName":"小红","avatarUrl":"a"})"))
+                  ->error,
+              0);
+    auto refused = draw();
+    EXPECT_EQ(refused->error, 4);  // below 30 cents
+    EXPECT_EQ(refused->errorInfo, "满0.3元可提现");
+
+    credit(15);
+    auto paid = draw();
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->error, 0);
+    EXPECT_EQ(paid->money, 35);
+    EXPECT_FALSE(paid->fake);
+    EXPECT_EQ(paid->drawSum, 35);
+    EXPECT_EQ(paid->dailyDrawSum, 35);
+    auto after = page();
+    EXPECT_EQ(after->uMoney, 0);
+    EXPECT_EQ(after->drawMoney, 0);
+    EXPECT_EQ(after->mCount, 1);
+
+    credit(150);
+    auto deferred = draw();
+    EXPECT_EQ(deferred->money, 150);
+    EXPECT_TRUE(deferred->fake);
+    EXPECT_EQ(deferred->drawSum, 185);
+    EXPECT_EQ(server.FindAccount("dora")->nickName, "小红");
+    // The next paid video reports the deferred payout, once.
+    for (int expected : {150, 0}) {
+        player.Call("startVideo", R"({"type":1})");
+        auto video = player.Reply<game::EndVideoNetReceiveData>(player.Call("endVideo", R"({"type":1})"));
+        ASSERT_TRUE(video);
+        EXPECT_EQ(video->fakeDrawSend, expected);
+    }
 }
 
 TEST_F(DevServerTest, PlayersOnManyThreadsAreServedTogether) {

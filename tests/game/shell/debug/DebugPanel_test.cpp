@@ -15,6 +15,7 @@
 #include "platform/gui/GTextField.h"
 #include "platform/gui/Stage.h"
 #include "rewards/cash/CashRecord.h"
+#include "rewards/cash/WinSuccessDrawCash.h"
 #include "rewards/reward/WinGetVirtualReward.h"
 #include "sdk/facade/PLGlobalData.h"
 #include "shell/data/DataKeys.h"
@@ -148,6 +149,15 @@ TEST_P(DebugButtons, DoWhatTheirTitleSays) {
         EXPECT_EQ(last.titleType, 0);
         EXPECT_GT(last.time, 0);
         EXPECT_EQ(game::GameMgr::Instance()->Data()->MainAlipayCashStamp != 0, c.type == 1);
+    }
+    // A fake withdrawal shows the success window of its destination, deferred.
+    EXPECT_EQ(manager->IsOpen<game::WinSuccessDrawCash>(), c.records > 0 && c.type == 0);
+    EXPECT_EQ(manager->IsOpen<game::WinSuccessDrawCashAlipay>(), c.records > 0 && c.type == 1);
+    if (c.records > 0) {
+        auto* shown = c.type == 0 ? static_cast<game::SuccessDrawCashWindow*>(manager->GetUI<game::WinSuccessDrawCash>())
+                                  : manager->GetUI<game::WinSuccessDrawCashAlipay>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->ShownFalse());
     }
     EXPECT_EQ(manager->IsOpen<game::WinGetVirtualReward>(), c.virtualReward);
     if (c.virtualReward) {
