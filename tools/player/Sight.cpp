@@ -1,6 +1,7 @@
 #include "tools/player/Sight.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
+#include "platform/gui/GTextField.h"
 #include "platform/gui/Stage.h"
 #include "platform/gui/UIPackage.h"
 #include "views/GameScene/vw_GameScene.h"
@@ -119,7 +121,7 @@ struct Walk {
                 continue;
             const gui::Vector2 at = Centre(button);
             gui::GObject* hit = gui::Stage::HitTest(at.x, at.y);
-            if (Within(hit, entry.anywhere ? view : button))
+            if (Within(hit, entry.anywhere ? view : button) && (!entry.reads || entry.reads(view)))
                 sight.waiting.push_back({entry.window, entry.button, at, entry.rest, entry.inTurn});
         }
     }
@@ -136,6 +138,25 @@ struct Walk {
         for (gui::GObject* child : component->children()) Visit(child);
     }
 };
+
+// The yuan a money text shows ("0.35元", "￥1.2元"); -1 when it shows none.
+double Yuan(gui::GObject* view, std::string_view path) {
+    auto* field = Find(view, path) ? Find(view, path)->As<gui::GTextField>() : nullptr;
+    if (!field) return -1;
+    const std::string& text = field->text();
+    std::size_t start = 0;
+    while (start < text.size() && !(text[start] >= '0' && text[start] <= '9')) ++start;
+    if (start == text.size()) return -1;
+    return std::strtod(text.c_str() + start, nullptr);
+}
+
+constexpr double kLeastWithdrawal = 0.3;  // yuan
+
+// The board's cash button, once the balance it shows can be withdrawn.
+bool ShowsWithdrawableBalance(gui::GObject* scene) { return Yuan(scene, "CompCashRed.TextCoin") >= kLeastWithdrawal; }
+
+// The cash window's withdraw-all button, while the withdrawable sum it shows is enough.
+bool CanWithdraw(gui::GObject* window) { return Yuan(window, "content.t_drawMoney") >= kLeastWithdrawal; }
 
 }  // namespace
 
@@ -163,6 +184,14 @@ const std::vector<WindowButton>& WindowButtons() {
         {"winTipCashAlipay", "content.btn_close"},
         {"winTipForBindWX", "content.btn_close"},
         {"winCashMain", "content.btn_back"},
+        {"winCashMain", "content.btnDrawAll1", false, {}, 0, false, &CanWithdraw},  // before the way back
+        {"WinLoginWXTips", "Content.txtBtn"},                        // tick the agreement,
+        {"WinLoginWXTips", "Content.wxLogin"},                       // then log in once it takes taps
+        {"winSuccessDrawCash", "tmp.btn_GetCash"},
+        {"winSuccessDrawCashAlipay", "tmp.btn_GetCash"},
+        {"winCashMainRecord", "record.btn_back"},
+        {"winCashMainNotice", "g_all.tipComp.btn_iknow"},
+        {"winDrawCashRule", "g_all.tipComp.btn_iknow"},
         {"winSignIn", "content.btn_close"},
         {"winSignIn", "btn_close"},
         {"Setting", "comContent.btnClose"},
@@ -173,6 +202,9 @@ const std::vector<WindowButton>& WindowButtons() {
         {"WinTask", "Content.ButtonPassBar", false, {{"Content.ButtonPassBar.redPoint", 1}, {"Content.state", 1}}},
         {"WinTask", "Content.ButtonClearBar", false, {{"Content.ButtonClearBar.redPoint", 1}, {"Content.state", 0}}},
         {"ListPassItem", "ButtonGet", false, {{"ButtonGet.state", 1}}},
+        // Withdrawals: the in-game cash button (under every window) while the balance it shows can be
+        // withdrawn, now and then, so a refused withdrawal is not tried again and again.
+        {"GameScene", "CompCashRed", false, {}, 60.0f, false, &ShowsWithdrawableBalance},
     };
     return table;
 }

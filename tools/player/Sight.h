@@ -42,7 +42,9 @@ struct Sight {
 // conditions waits only while each named controller shows its page (the look a player goes by: a red
 // point, a button's claim face, the tab on show); the path of child names ends in the controller's
 // name ("ButtonTask.redPointState"). With rest, a player who pressed it leaves it alone that long
-// (the task window, opened now and then, not each time its red point is seen).
+// (the task window, opened now and then, not each time its red point is seen). With reads set, the
+// button waits only while reads(window's view) holds for what the window's texts show (the
+// withdrawable sum, the balance).
 struct WindowButton {
     struct Shows {
         std::string controller;
@@ -56,6 +58,7 @@ struct WindowButton {
     // One of the window's buttons that the player takes in turn, one for each showing of the window
     // (a red packet's free and video claims).
     bool inTurn = false;
+    bool (*reads)(gui::GObject* view) = nullptr;
 };
 const std::vector<WindowButton>& WindowButtons();
 
