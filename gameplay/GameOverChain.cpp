@@ -18,6 +18,7 @@
 #include "rewards/ad/ADManager.h"
 #include "rewards/ad/RemoteConfigValue.h"
 #include "rewards/ad/ShowVideoContext.h"
+#include "rewards/cash/WinCashMain.h"
 #include "rewards/redbag/WinAppleRed.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/MessageType.h"
@@ -165,7 +166,7 @@ void AbstractGameOverChain::showWinByType(EWinType winType, lang::Action /*actio
     const std::shared_ptr<PassLevelNetReceiveData> reply = Observed();
     switch (winType) {
         case EWinType::DRAW_MAIN:
-            Missing("WinCashMain", "");
+            if (ui) ui->Show<WinCashMain>();
             return;
         case EWinType::CASH_GET: {
             std::optional<std::vector<int>> p = Params(reply.get(), winType, {"noVideoMoney"});

@@ -17,6 +17,7 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/GTextField.h"
+#include "rewards/cash/WinCashMain.h"
 #include "rewards/redbag/WinAppleRed.h"
 #include "rewards/reward/WinGetReward.h"
 #include "shell/ui/windows/RecordArg.h"
@@ -346,8 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParamCase{"CreditAsText", 2, R"({"2":{"noVideoMoney":"30"}})", "OnPassLevelSuccess", 30},
         ParamCase{"AppleWithoutWxCoin", 11, R"({"11":{"redCoin":5}})", "winParamMap中11的wxCoin缺失", 0},
         ParamCase{"LevelAppleWithoutEntry", 502, R"({"11":{"redCoin":5}})", "winParamMap没有502的参数", 0},
-        // Windows that are not in the game yet, and a video that cannot play here: the chain goes on.
-        ParamCase{"CashWindow", 1, "{}", "WinCashMain窗口未接入,跳过显示", 0},
+        // A video that cannot play here: the chain goes on.
         ParamCase{"VideoWithoutSlots", 500, "{}", "OnPassLevelSuccess", 0}));
 
 // The level red packets open with the entry's amounts and are claimed before the pass window follows.
@@ -377,6 +377,12 @@ TEST_F(Settlement, TheLevelRedPacketsShowTheirEntrysAmounts) {
         world.RunFor(1.2);  // past the pass request's guard
         net->sent.clear();
     }
+}
+
+// The cash entry of the chain opens the cash window.
+TEST_F(Settlement, TheCashEntryOpensTheCashWindow) {
+    PassWith(R"("gameWinList":[1,501],"winParamMap":{})");
+    EXPECT_GT(When([this] { return Open<game::WinCashMain>(); }), 0);
 }
 
 TEST_F(Settlement, AReplyWithoutThePassWindowStillEndsInTheNextLevel) {
