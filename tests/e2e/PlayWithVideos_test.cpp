@@ -128,8 +128,9 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
     const std::optional<devserver::Account> account = game.server.FindAccount(kDevice);
     ASSERT_TRUE(account);
     EXPECT_EQ(account->level, kLastLevel);
-    // Besides: the red packets of play and of the passes, granted as they are claimed.
-    EXPECT_GE(account->redCoin, passes * kPassCents + (c.paid ? passes * kVideoCents : 0));
+    // Besides: the red packets of play and of the passes, granted as they are claimed; what the
+    // player withdrew on the way was credited first.
+    EXPECT_GE(account->redCoin + account->drawSum, passes * kPassCents + (c.paid ? passes * kVideoCents : 0));
     if (c.paid) {
         EXPECT_GE(account->videoCount, passes);
     } else {
