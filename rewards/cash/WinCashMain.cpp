@@ -18,6 +18,7 @@
 #include "rewards/cash/WinCashDrawRule.h"
 #include "rewards/cash/WinCashMainNotice.h"
 #include "rewards/cash/WinCashMainRecord.h"
+#include "rewards/redbag/WinAppleRed.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/MessageType.h"
@@ -51,8 +52,10 @@ T At(const std::vector<T>& table, int index) {
 }
 
 void OpenAppleRed(int redCoin) {
-    // The Apple red-packet window comes with the red packets; until then the sum only shows in the log.
-    fw::LogUtil::LogWaring("WinCashMain::OnClose->WinAppleRed窗口未接入,跳过显示 " + std::to_string(redCoin));
+    auto data = std::make_shared<WinAppleRedData>();
+    data->state = 1;
+    data->redCoin = redCoin;
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinAppleRed>(data);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "rewards/cash/WinCashMain.h"
 #include "rewards/cash/WinCashMainNotice.h"
 #include "rewards/cash/WinCashMainRecord.h"
+#include "rewards/redbag/WinAppleRed.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
+#include "shell/ui/windows/RecordArg.h"
 #include "tests/game/shell/LobbyTestSupport.h"
 #include "views/A_Common/vw_fingerCommon.h"
 #include "views/CashMain/vw_BtnDrawAllInCashMain.h"
@@ -134,7 +136,14 @@ TEST_F(CashWindows, EveryCloseAsksForTheCashPacketAndRunsThePushersCallback) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(net->Count("redbag/getCashApple"), 2);
     net->Answer("redbag/getCashApple", 200, R"({"error":0,"redCoin":20})");
-    EXPECT_TRUE(world.log.Contains("WinAppleRed"));
+    world.Step(2);
+    auto* apple = manager->GetUI<game::WinAppleRed>();
+    ASSERT_NE(apple, nullptr);
+    auto data = game::RecordArg<game::WinAppleRedData>(apple->Data());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->state, 1);
+    EXPECT_EQ(data->redCoin, 20);
+    EXPECT_EQ(data->wxCoin, 0);
 }
 
 // ---- the record window
