@@ -91,11 +91,6 @@ std::vector<int> Degree(const PassLevelNetReceiveData* reply) {
     return values;
 }
 
-// Windows of the reward and cash Parts that are not in the game yet: the chain says so and goes on.
-void Missing(const char* window, const std::string& what) {
-    fw::LogUtil::LogWaring(std::string("AbstractGameOverChain::showWinByType->") + window + "窗口未接入,跳过显示" + what);
-}
-
 void Credit(bool ok, std::shared_ptr<EndVideoNetReceiveData> reply) {
     if (!ok || !reply) return;
     AddRewardData reward;
