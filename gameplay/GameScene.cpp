@@ -31,6 +31,7 @@
 #include "rewards/redbag/RedBagMgr.h"
 #include "rewards/redbag/WinInterActionRed.h"
 #include "rewards/cash/WinCashMain.h"
+#include "rewards/signin/WinSignIn.h"
 #include "rewards/task/WinTask.h"
 #include "sdk/bridge/IPlatformBridge.h"
 #include "sdk/bridge/PLRecords.h"
@@ -446,7 +447,9 @@ void GameScene::OnTaskClick() {
     if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinTask>();
 }
 
-void GameScene::OnSignClick() { SkipWindow("OnSignClick", "WinSignIn"); }
+void GameScene::OnSignClick() {
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinSignIn>();
+}
 
 void GameScene::OnClickRestart() {
     GameMediator::Instance()->ResetGame();

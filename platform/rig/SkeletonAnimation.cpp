@@ -277,7 +277,7 @@ bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachm
         engine::Debug::LogError("rig: no slot " + std::string(slotName));
         return false;
     }
-    if (!attachment.empty()) {
+    if (!attachment.empty() && !slot->data().text) {
         const auto& names = slot->data().attachments;
         if (std::find(names.begin(), names.end(), attachment) == names.end()) {
             engine::Debug::LogError("rig: slot " + std::string(slotName) + " has no attachment " +

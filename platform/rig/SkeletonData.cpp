@@ -44,6 +44,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::st
             SlotData slot;
             slot.name = Text(s, "name");
             slot.attachment = Text(s, "attachment");
+            if (auto t = s.find("text"); t != s.end() && t->is_boolean()) slot.text = t->get<bool>();
             if (auto a = s.find("attachments"); a != s.end() && a->is_array())
                 for (const auto& name : *a)
                     if (name.is_string()) slot.attachments.push_back(name.get<std::string>());

@@ -12,7 +12,8 @@
 //     "material": "fx_shine2_mat"                // optional material name
 //   }
 // Durations are seconds; a negative one counts as 0. A slot's "attachment" is the one shown at
-// first (it may be left out for none); setting an attachment the slot does not list is refused.
+// first (it may be left out for none); setting an attachment the slot does not list is refused, except
+// on a text slot ("text": true), which shows whatever text it is given (an amount on a red packet).
 #include <memory>
 #include <set>
 #include <string>
@@ -52,6 +53,7 @@ struct SlotData {
     std::string name;
     std::string attachment;  // shown at first; empty for none
     std::vector<std::string> attachments;
+    bool text = false;  // a text slot: whatever is set is the text it shows
 };
 
 class SkeletonData : public assets::Asset {

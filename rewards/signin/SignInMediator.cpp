@@ -4,12 +4,16 @@
 
 #include "framework/core/App.h"
 #include "framework/net/INetManager.h"
+#include "framework/timer/TimeManager.h"
+#include "framework/ui/IUIManager.h"
 #include "rewards/alipay/AlipayMgr.h"
+#include "rewards/signin/WinSignIn.h"
 #include "shell/data/GameLocalData.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/net/MessageType.h"
 #include "shell/net/ReplyRecords.h"
+#include "shell/util/ViewUtil.h"
 
 namespace game {
 
@@ -50,12 +54,65 @@ void SignInMediator::OnPreSignHomePageReceiveData(std::shared_ptr<SignHomePageRe
     DrawHistroy = data->drawHistroy;
 }
 
-bool SignInMediator::CheckCanSign() const {
-    GameMgr* mgr = GameMgr::Instance();
-    if (mgr->RemoteData()->level < 2) return false;
+bool SignInMediator::CanDrawNow() const {
+    if (GameMgr::Instance()->RemoteData()->level < 2) return false;
     if (!AlipayMgr::Instance()->CheckAlipayVKSOpen()) return false;
-    if (mgr->Data()->TodaySignShowed) return false;
     return std::find(DrawHistroy.begin(), DrawHistroy.end(), 0) != DrawHistroy.end();
+}
+
+bool SignInMediator::CheckCanSign() const { return !GameMgr::Instance()->Data()->TodaySignShowed && CanDrawNow(); }
+
+void SignInMediator::Sign(SignCallback callBack) {
+    AlipayMgr::Instance()->DrawCashFilterBindAlipay(AlipayMgr::BindCallback([this, callBack](bool bound) {
+        if (!bound) {
+            fw::LogUtil::LogWaring("SignInMediator::Sign->支付宝登录失败,不签到");
+            callBack.Invoke(false, nullptr);
+            return;
+        }
+        auto* net = fw::App::Module<fw::INetManager>();
+        if (!net) {
+            fw::LogUtil::LogError("SignInMediator::Sign->没有网络模块");
+            callBack.Invoke(false, nullptr);
+            return;
+        }
+        net->SendObjectReceiveAsync<SignDrawByDayReceiveData>(
+            MessageType::SignDrawByDay, nullptr,
+            lang::Delegate<void(fw::NetResult<SignDrawByDayReceiveData>)>(
+                [this, callBack](fw::NetResult<SignDrawByDayReceiveData> result) {
+                    if (result.Status == 200 && result.Data && result.Data->error == 0) {
+                        callBack.Invoke(true, result.Data);
+                        RequestSignInHomeData(nullptr);
+                        return;
+                    }
+                    callBack.Invoke(false, result.Data);
+                }));
+    }));
+}
+
+namespace {
+
+void QueueWindow() {
+    ViewUtil::ShowWindowByQueue(lang::Action([] {
+                                    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinSignIn>();
+                                }),
+                                false);
+}
+
+}  // namespace
+
+bool SignInMediator::CheckPushSignByVideo() {
+    if (!CheckCanSign()) return false;
+    int& count = GameMgr::Instance()->Data()->PushSignByVideoCount;
+    ++count;
+    if (count != kPushByVideoFirst && count != kPushByVideoSecond) return false;
+    fw::TimeManager::StartDelay(0.5f, lang::Action([] { QueueWindow(); }));
+    return true;
+}
+
+bool SignInMediator::CheckPushSignByDrawCash() {
+    if (!CheckCanSign()) return false;
+    QueueWindow();
+    return true;
 }
 
 bool SignInMediator::CheckIsSignAll() const {

@@ -9,11 +9,16 @@
 namespace game {
 
 struct SignHomePageReceiveData;
+struct SignDrawByDayReceiveData;
 struct EndVideoNetReceiveData;
 
 class SignInMediator : public fw::Singleton<SignInMediator> {
 public:
     using HomeCallback = lang::Delegate<void(bool, std::shared_ptr<SignHomePageReceiveData>)>;
+    using SignCallback = lang::Delegate<void(bool, std::shared_ptr<SignDrawByDayReceiveData>)>;
+    // The openings of the window by videos watched that push it.
+    static constexpr int kPushByVideoFirst = 5;
+    static constexpr int kPushByVideoSecond = 10;
 
     // Cents paid for day 1, 2, ...
     std::vector<int> ShowList = {200, 200, 300, 500, 800, 1000, 8800};
@@ -27,8 +32,20 @@ public:
     // Runs before the page's observers and the caller's callback.
     void OnPreSignHomePageReceiveData(std::shared_ptr<SignHomePageReceiveData> data);
 
+    // The day's draw: the Alipay login when needed, then "alipay/signDrawByDay" (the server picks the
+    // day). A good draw reads the page again; the callback gets (ok, the reply as delivered), and
+    // (false, null) when the login failed and nothing was sent.
+    void Sign(SignCallback callBack);
+
     // Level 2 or more, the Alipay switch on, the window not yet shown today, and a drawable day.
     bool CheckCanSign() const;
+    // The same, whether or not the window was shown today: a day can be drawn now.
+    bool CanDrawNow() const;
+    // With CheckCanSign: counts a video and at the 5th and 10th queues the window 0.5 s later.
+    // Nothing calls it.
+    bool CheckPushSignByVideo();
+    // With CheckCanSign: queues the window. Nothing calls it.
+    bool CheckPushSignByDrawCash();
     // The switch off, no page, or every day drawn.
     bool CheckIsSignAll() const;
 

@@ -18,13 +18,13 @@ bool EndsWithNoCase(std::string_view key, std::string_view suffix) {
     return true;
 }
 
-// Tokens, the login reply's sealed payload key, and the ids and profile of a platform account
-// (openId, wxOpenId, unionId, nickName, avatarUrl, iconUrl).
+// Tokens, the login reply's sealed payload key, the device's advertising id (oaid, OAID), and the ids
+// and profile of a platform account (openId, wxOpenId, unionId, nickName, avatarUrl, iconUrl).
 bool IsTokenKey(std::string_view key) {
     if (key.size() == 2 && std::tolower(static_cast<unsigned char>(key[0])) == 's' &&
         std::tolower(static_cast<unsigned char>(key[1])) == 'k')
         return true;
-    for (std::string_view suffix : {"token", "openid", "unionid", "nickname", "avatarurl", "iconurl"})
+    for (std::string_view suffix : {"token", "oaid", "openid", "unionid", "nickname", "avatarurl", "iconurl"})
         if (EndsWithNoCase(key, suffix)) return true;
     return false;
 }

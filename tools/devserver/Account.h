@@ -14,6 +14,11 @@
 //    ClearTarget. A reached task waits (state 1) until claimed (state 2).
 //  - Sign-in: seven days, paid straight out, one draw per local day. The day after the last one drawn
 //    is open (0) unless a draw was made today; drawn days are 1, later days -1.
+//  - A sign-in draw pays the open day's sum (200, 200, 300, 500, 800, 1000, 8800 cents) straight out
+//    to Alipay: it is added to alipayPaid, never to red money. Without an open day it is refused.
+//  - The Alipay new-user packet is offered once per account (kAlipayPacket cents, state 0) until it is
+//    drawn; then its state is 1 (paid) and a second draw is refused. It is paid out to Alipay like
+//    the sign-in.
 //  - Every ad-impression report adds its eCPM to the account's average (the player value); a shown
 //    ad (not a preload) also adds a thousandth of it, in yuan, to the video revenue. The ROI is that
 //    revenue over the yuan withdrawn (0 while nothing was withdrawn).
@@ -129,6 +134,10 @@ struct Account {
     int lastSignDay = 0;  // local day (yyyymmdd) of the last draw, 0 for none
 
     int today = 0;  // local day (yyyymmdd) the daily counters belong to
+
+    static constexpr int kAlipayPacket = 128;  // the new-user packet, cents
+    bool alipayPacketDrawn = false;
+    int alipayPaid = 0;  // cents paid straight out to Alipay (sign-in days and the packet)
 
     std::string plData;  // the last host data the game sent, as JSON
 

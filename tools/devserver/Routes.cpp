@@ -305,6 +305,39 @@ Json TaskGetReward(Call& c) {
     return ToJson(r);
 }
 
+// Pays the open sign-in day: the day after the last one drawn, when none was drawn today.
+Json SignDrawByDay(Call& c) {
+    Account& a = c.account;
+    const int drawn = std::clamp(a.signedDays, 0, static_cast<int>(kSignPay.size()));
+    const int today = LocalDay(c.nowMs);
+    if (drawn >= static_cast<int>(kSignPay.size()) || a.lastSignDay == today) return Refused();
+    const int money = kSignPay[static_cast<std::size_t>(drawn)];
+    a.signedDays = drawn + 1;
+    a.lastSignDay = today;
+    a.alipayPaid += money;
+    game::SignDrawByDayReceiveData r;
+    r.money = money;
+    return ToJson(r);
+}
+
+Json AlipayRTAState(Call& c) {
+    if (!lang::json::FromJson<game::RequestAlipayRTAStateData>(c.request)) return Refused();
+    game::AlipayRTAStateNetReceiveData r;
+    r.RTAState = c.account.alipayPacketDrawn ? 1 : 0;
+    r.RTAMoney = c.account.alipayPacketDrawn ? 0 : Account::kAlipayPacket;
+    return ToJson(r);
+}
+
+Json DrawAlipayRTA(Call& c) {
+    Account& a = c.account;
+    if (a.alipayPacketDrawn) return Refused();
+    a.alipayPacketDrawn = true;
+    a.alipayPaid += Account::kAlipayPacket;
+    game::DrawAlipayRTANetReceiveData r;
+    r.money = Account::kAlipayPacket;
+    return ToJson(r);
+}
+
 Json NoVideo() {
     fw::BaseNetReceiveData reply;
     reply.error = kErrorNoVideo;
@@ -460,6 +493,9 @@ constexpr Route kRoutes[] = {
     {game::MessageType::MainCashOut, false, &MainCashDraw},
     {game::MessageType::BindWeiXin, false, &BindWX},
     {game::MessageType::SignHomePage, false, &SignHomePage},
+    {game::MessageType::SignDrawByDay, false, &SignDrawByDay},
+    {game::MessageType::GetAliPayRTAState, false, &AlipayRTAState},
+    {game::MessageType::DrawAlipayRTA, false, &DrawAlipayRTA},
     {game::MessageType::TaskRewardState, false, &TaskRewardState},
     {game::MessageType::TaskGetReward, false, &TaskGetReward},
     {game::MessageType::StartVideo, false, &StartVideo},

@@ -97,6 +97,9 @@ struct Server::Impl {
     std::map<std::string, PathStats, std::less<>> stats;
     std::map<std::string, std::string, std::less<>> files;  // GET paths: the remote tables
     const std::vector<TaskRow> tasks = LoadTaskTable();
+    std::int64_t shiftMs = 0;  // the server's clock ahead of the process's (SetDayShift)
+
+    std::int64_t Now() const { return lang::Clock::NowMs() + shiftMs; }
 
     void Serve(const httplib::Request& req, httplib::Response& res);
     void ServeFile(const httplib::Request& req, httplib::Response& res);
@@ -202,7 +205,7 @@ void Server::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
         // The reply of the account as it stands, with an sk that is no sealing; no session starts.
         Account account;
         if (auto it = accounts.find(openId); it != accounts.end()) account = it->second;
-        Call call{openId, account, *request, lang::Clock::NowMs(), tasks, std::string(kGarbled)};
+        Call call{openId, account, *request, Now(), tasks, std::string(kGarbled)};
         SendJson(res, nullptr, route->handler(call));
         return;
     } else if (fault.kind != FaultKind::None && fault.kind != FaultKind::BadKey) {
@@ -215,7 +218,7 @@ void Server::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
         return;
     }
     // Read after any delay: a login's nowTime is the time of its reply.
-    const std::int64_t now = lang::Clock::NowMs();
+    const std::int64_t now = Now();
 
     try {
         if (route->login) {
@@ -439,6 +442,11 @@ std::optional<Account> Server::FindAccount(std::string_view openId) const {
 void Server::PutAccount(std::string_view openId, Account account) {
     std::lock_guard lock(impl_->mutex);
     impl_->accounts.insert_or_assign(std::string(openId), std::move(account));
+}
+
+void Server::SetDayShift(int days) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->shiftMs = static_cast<std::int64_t>(days) * 86'400'000;
 }
 
 bool Server::HasSession(std::string_view openId) const {

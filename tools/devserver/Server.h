@@ -100,6 +100,9 @@ public:
     std::optional<Account> FindAccount(std::string_view openId) const;
     // Creates or replaces an account, e.g. to start a test at level 5 with money.
     void PutAccount(std::string_view openId, Account account);
+    // Moves the server's clock the given number of days ahead of the process's (0: back to it), for
+    // the daily rules (sign-in days, today's counters) and the times it answers. Accounts stay.
+    void SetDayShift(int days);
     // Whether the open id holds a payload key from a login.
     bool HasSession(std::string_view openId) const;
 

@@ -194,6 +194,9 @@ const std::vector<WindowButton>& WindowButtons() {
         {"winDrawCashRule", "g_all.tipComp.btn_iknow"},
         {"winSignIn", "content.btn_close"},
         {"winSignIn", "btn_close"},
+        {"CashSignItem", "", false, {{"state", 1}}},  // the day open for drawing
+        {"winSignRule", "content.tipComp.btn_iknow"},
+        {"WinAlipayRTA", "sp_loader", true},  // the packet: a tap anywhere on the window
         {"Setting", "comContent.btnClose"},
         // Tasks: a red point on the task button opens the window (now and then); a claim face is
         // pressed, a tab whose red point shows is looked at, and the window is closed.

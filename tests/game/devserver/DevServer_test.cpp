@@ -525,6 +525,79 @@ TEST_F(DevServerTest, AWithdrawalPaysTheWholeWithdrawableSumOfABoundAccount) {
     }
 }
 
+// One sign-in draw per day of the server, the open day's sum paid out to Alipay; the server's day can
+// be moved ahead.
+TEST_F(DevServerTest, SignInPaysOneDayPerServerDayAndTheDayCanBeMovedOn) {
+    lang::Clock::SetNowMs(lang::Clock::FromLocal(lang::DateTime::Make(2026, 3, 2, 10, 0, 0)));
+    server.PutAccount("dev-s", Rich());
+    Player player(port, "dev-s");
+    ASSERT_TRUE(player.Login());
+    auto draw = [&] { return player.Reply<game::SignDrawByDayReceiveData>(player.Call("alipay/signDrawByDay", "{}")); };
+    auto history = [&] {
+        return player.Reply<game::SignHomePageReceiveData>(player.Call("alipay/signHomePage", "{}"))->drawHistroy;
+    };
+    struct Case {
+        int shift;
+        int error, money;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {0, 0, 200, {1, -1, -1, -1, -1, -1, -1}},
+        {0, 1, 0, {1, -1, -1, -1, -1, -1, -1}},  // drawn today already
+        {1, 0, 200, {1, 1, -1, -1, -1, -1, -1}},
+        {2, 0, 300, {1, 1, 1, -1, -1, -1, -1}},
+        {3, 0, 500, {1, 1, 1, 1, -1, -1, -1}},
+        {4, 0, 800, {1, 1, 1, 1, 1, -1, -1}},
+        {5, 0, 1000, {1, 1, 1, 1, 1, 1, -1}},
+        {6, 0, 8800, {1, 1, 1, 1, 1, 1, 1}},
+        {7, 1, 0, {1, 1, 1, 1, 1, 1, 1}},  // all seven drawn
+    };
+    int paid = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        server.SetDayShift(c.shift);
+        auto reply = draw();
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->error, c.error);
+        EXPECT_EQ(reply->money, c.money);
+        paid += c.money;
+        EXPECT_EQ(server.FindAccount("dev-s")->alipayPaid, paid);
+        EXPECT_EQ(history(), c.after);
+    }
+    // Paid out to Alipay: red money stays.
+    EXPECT_EQ(server.FindAccount("dev-s")->redCoin, Rich().redCoin);
+    // The login answers the server's clock.
+    server.SetDayShift(1);
+    auto login = player.Login();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->nowTime / 86'400'000, (lang::Clock::NowMs() + 86'400'000) / 86'400'000);
+}
+
+// The new-user packet is offered until it is drawn, and drawn once.
+TEST_F(DevServerTest, TheAlipayPacketIsPaidOncePerAccount) {
+    server.PutAccount("dev-a", Rich());
+    Player player(port, "dev-a");
+    ASSERT_TRUE(player.Login());
+    auto state = [&] {
+        return player.Reply<game::AlipayRTAStateNetReceiveData>(
+            player.Call("alipay/getAliPayRTAState", R"({"OAID":"o-1"})"));
+    };
+    auto offered = state();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->RTAState, 0);
+    EXPECT_EQ(offered->RTAMoney, devserver::Account::kAlipayPacket);
+    auto draw = player.Reply<game::DrawAlipayRTANetReceiveData>(player.Call("alipay/drawAlipayRTA", "{}"));
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->error, 0);
+    EXPECT_EQ(draw->money, devserver::Account::kAlipayPacket);
+    EXPECT_EQ(state()->RTAState, 1);
+    auto again = player.Reply<game::DrawAlipayRTANetReceiveData>(player.Call("alipay/drawAlipayRTA", "{}"));
+    EXPECT_EQ(again->error, 1);
+    EXPECT_EQ(again->money, 0);
+    EXPECT_EQ(server.FindAccount("dev-a")->alipayPaid, devserver::Account::kAlipayPacket);
+    EXPECT_EQ(server.FindAccount("dev-a")->redCoin, Rich().redCoin);
+}
+
 TEST_F(DevServerTest, PlayersOnManyThreadsAreServedTogether) {
     game::RSACrypto::GenerateRSAKey();  // made once, before the threads share it
     std::vector<std::thread> threads;

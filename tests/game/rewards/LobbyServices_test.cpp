@@ -121,14 +121,19 @@ TEST_F(Services, TouchTrackingTakesTheServerClockAtInitAndAtEveryTouch) {
 TEST_F(Services, AlipayPollTicksEveryThirtySecondsAndReadsItsSwitch) {
     auto* alipay = game::AlipayMgr::Instance();
     EXPECT_FALSE(alipay->CheckAlipayVKSOpen());
+    GameMgr::Instance()->RemoteData()->level = 1;
     alipay->Init();
     EXPECT_GT(alipay->CheckTimerId(), 0);
-    world.RunFor(29.9);
-    EXPECT_EQ(world.log.Count("AlipayMgr::checkRTA->"), 0);
+    // Switched off, the ticks ask nothing; once on, the next tick asks.
+    world.RunFor(30.1);
+    EXPECT_EQ(net->Count("alipay/getAliPayRTAState"), 0);
+    Configure(R"({"alipay_fornewuser_open":1})");
+    world.RunFor(29.8);
+    EXPECT_EQ(net->Count("alipay/getAliPayRTAState"), 0);
     world.RunFor(0.2);
-    EXPECT_EQ(world.log.Count("AlipayMgr::checkRTA->"), 1);
+    EXPECT_EQ(net->Count("alipay/getAliPayRTAState"), 1);
     world.RunFor(60.0);
-    EXPECT_EQ(world.log.Count("AlipayMgr::checkRTA->"), 3);
+    EXPECT_EQ(net->Count("alipay/getAliPayRTAState"), 3);
 
     for (const auto& [config, open] :
          std::vector<std::pair<std::string, bool>>{{R"({"alipay_fornewuser_open":1})", true},

@@ -102,7 +102,7 @@ TEST(ShellViews, EachBinderRegistersEveryViewOfItsPackage) {
     };
     for (const Binder& b : {Binder{"A_Common", 47}, Binder{"loading", 7}, Binder{"Setting", 6},
                             Binder{"Tips", 6}, Binder{"GameScene", 30}, Binder{"GameFail", 3},
-                            Binder{"Task", 7}, Binder{"RedBag", 25},
+                            Binder{"Task", 7}, Binder{"RedBag", 25}, Binder{"SignIn", 7},
                             Binder{"CashMain", 12}, Binder{"CashSuccess", 10}}) {
         SCOPED_TRACE(b.package);
         gui::UIObjectFactory::Clear();
@@ -133,8 +133,8 @@ TEST(ShellViews, ThePackageBundlesAndTheLoadingAnimationAreInTheManifest) {
     auto isListed = [&](const std::string& name) {
         return std::find(listed.begin(), listed.end(), name) != listed.end();
     };
-    for (std::string package :
-         {"A_Common", "loading", "Setting", "Tips", "GameScene", "GameFail", "Task", "CashMain", "CashSuccess"}) {
+    for (std::string package : {"A_Common", "loading", "Setting", "Tips", "GameScene", "GameFail", "Task", "CashMain",
+                                "CashSuccess", "SignIn"}) {
         SCOPED_TRACE(package);
         for (const std::string& bundle : {"UI/" + package + "_Desc", "UI/" + package + "_Res"}) {
             EXPECT_TRUE(isListed(assets::ToLower(bundle))) << bundle;

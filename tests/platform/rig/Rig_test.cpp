@@ -182,6 +182,10 @@ TEST(RigTest, SkinsSlotsAndMaterials) {
     EXPECT_FALSE(skeleton.SetAttachment("icon", "star"));
     EXPECT_FALSE(skeleton.SetAttachment("wing", "gem"));
     EXPECT_EQ(skeleton.FindSlot("icon")->attachment(), "gem");
+    // A text slot shows whatever text it is given.
+    EXPECT_EQ(skeleton.FindSlot("label")->attachment(), "0");
+    EXPECT_TRUE(skeleton.SetAttachment("label", "12"));
+    EXPECT_EQ(skeleton.FindSlot("label")->attachment(), "12");
     skeleton.SetScaleX(-1);
     EXPECT_EQ(skeleton.scaleX(), -1);
 

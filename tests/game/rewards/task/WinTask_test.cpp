@@ -22,7 +22,7 @@
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/notice/NoticeData.h"
-#include "tests/game/sdk/SdkTestSupport.h"
+#include "tests/game/rewards/ToastLog.h"
 #include "tests/game/shell/LobbyTestSupport.h"
 #include "views/Task/vw_ButtonGet.h"
 #include "views/Task/vw_ButtonTopBar.h"
@@ -292,14 +292,13 @@ TEST_F(WinTaskTest, AnOpenOrTakenTaskOnlySaysSo) {
     };
     for (const Case& c : {Case{5, "未完成任务"}, Case{0, "已领取"}}) {
         SCOPED_TRACE(c.toast);
-        sdktest::EventLog toasts(fw::NoticeShow);
+        rewardstest::ToastLog toasts;
         Render(content, c.index)->ButtonGet->FireClick();
         world.Step(2);
-        ASSERT_EQ(toasts.Count(), 1);
-        auto notice = std::any_cast<std::shared_ptr<game::ShowNoticeData>>(toasts.Args()[0]);
-        EXPECT_EQ(notice->Message, c.toast);
-        EXPECT_EQ(notice->Time, 2.5f);
-        EXPECT_EQ(notice->Size, 30);
+        ASSERT_EQ(toasts.shown.size(), 1u);
+        EXPECT_EQ(toasts.shown[0].Message, c.toast);
+        EXPECT_EQ(toasts.shown[0].Time, 2.5f);
+        EXPECT_EQ(toasts.shown[0].Size, 30);
     }
     EXPECT_EQ(net->Count("task/getReward"), 0);
 }
