@@ -1,10 +1,15 @@
 #include "rewards/alipay/WinAlipayRTA.h"
 
+#include <memory>
+
 #include "framework/audio/IAudioManager.h"
 #include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
 #include "framework/data/IDataManager.h"
+#include "framework/ui/IUIManager.h"
 #include "rewards/alipay/AlipayMgr.h"
+#include "rewards/cash/CashWindowData.h"
+#include "rewards/cash/WinSuccessDrawCash.h"
 #include "sdk/facade/PL.h"
 #include "sdk/rule/IRule.h"
 #include "shell/net/MessageType.h"
@@ -135,8 +140,9 @@ void WinAlipayRTA::onCloseWin() {
 
 void WinAlipayRTA::alipayCallBack(bool result, std::shared_ptr<DrawAlipayRTANetReceiveData> data) {
     if (result && data && data->error == 0) {
-        fw::LogUtil::LogWaring("WinAlipayRTA::alipayCallBack->WinSuccessDrawCashAlipay窗口未接入,跳过显示 money " +
-                               std::to_string(data->money));
+        auto shown = std::make_shared<ShowSuccessDrawCashAlipayData>();
+        shown->money = data->money;
+        if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinSuccessDrawCashAlipay>(shown);
         ReportUtil2::Report(Report::EventName, Report::button_cy, "支付宝红包弹窗-支付宝提现");
         return;
     }

@@ -1,6 +1,7 @@
 #include "rewards/signin/WinSignIn.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "framework/audio/IAudioManager.h"
@@ -17,6 +18,8 @@
 #include "platform/gui/Transition.h"
 #include "rewards/cash/CashMediator.h"
 #include "rewards/cash/CashRecord.h"
+#include "rewards/cash/CashWindowData.h"
+#include "rewards/cash/WinCashMainRecord.h"
 #include "rewards/signin/SignInMediator.h"
 #include "shell/data/GameLocalData.h"
 #include "shell/game/GameMgr.h"
@@ -177,7 +180,9 @@ void WinSignIn::OnClickExplain() {
 }
 
 void WinSignIn::OnClickCashList() {
-    fw::LogUtil::LogWaring("WinSignIn::OnClickCashList->WinCashMainRecord窗口未接入,跳过显示");
+    auto data = std::make_shared<ShowCashMainRecordData>();
+    data->cashRecordType = CashRecordType::SignCash;
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinCashMainRecord>(data);
     ReportUtil2::Report(Report::EventName, Report::title_cy, "支付宝签到提现记录弹窗");
 }
 

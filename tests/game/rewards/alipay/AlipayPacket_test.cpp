@@ -9,6 +9,8 @@
 #include "framework/timer/TimeManager.h"
 #include "rewards/alipay/AlipayMgr.h"
 #include "rewards/alipay/WinAlipayRTA.h"
+#include "rewards/cash/CashWindowData.h"
+#include "rewards/cash/WinSuccessDrawCash.h"
 #include "sdk/facade/PL.h"
 #include "sdk/facade/PLGlobalData.h"
 #include "shell/data/GameLocalData.h"
@@ -19,6 +21,7 @@
 #include "shell/ui/rig/RigUtil.h"
 #include "platform/rig/SkeletonAnimation.h"
 #include "shell/ui/rig/UIRigContainer.h"
+#include "shell/ui/windows/RecordArg.h"
 #include "tests/game/rewards/ToastLog.h"
 #include "tests/game/shell/LobbyTestSupport.h"
 #include "views/A_Common/vw_effectContainer.h"
@@ -184,6 +187,12 @@ TEST_F(AlipayPacket, OneTapAfterTheLoadPlaysTheEndThenDrawsAndAGoodDrawMarksTheP
     EXPECT_EQ(Local()->AliRTAResult, 1);
     EXPECT_NE(Local()->MainAlipayCashStamp, 0);
     EXPECT_TRUE(GameMgr::Instance()->RemoteData()->IsBindAlipay);
+    world.Step(2);
+    auto* success = manager->GetUI<game::WinSuccessDrawCashAlipay>();
+    ASSERT_NE(success, nullptr);
+    auto shown = game::RecordArg<game::ShowSuccessDrawCashAlipayData>(success->Data());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->money, 1250);
     // Paid: the next tick ends the poll without asking.
     const int asked = net->Count(kState);
     world.RunFor(31);

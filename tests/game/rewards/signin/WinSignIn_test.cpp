@@ -14,12 +14,15 @@
 #include "platform/gui/GList.h"
 #include "platform/gui/GTextField.h"
 #include "rewards/cash/CashRecord.h"
+#include "rewards/cash/CashWindowData.h"
+#include "rewards/cash/WinCashMainRecord.h"
 #include "shell/data/DataKeys.h"
 #include "rewards/signin/SignInMediator.h"
 #include "shell/data/GameLocalData.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/notice/NoticeData.h"
+#include "shell/ui/windows/RecordArg.h"
 #include "tests/game/rewards/ToastLog.h"
 #include "tests/game/shell/LobbyTestSupport.h"
 #include "views/SignIn/vw_CashSignItem.h"
@@ -200,6 +203,16 @@ TEST_F(WinSignInTest, AGoodDrawClosesTheWindowRecordsThePayoutAndReadsThePageAga
     EXPECT_EQ(net->Count("alipay/signHomePage"), 3);
     net->Answer("alipay/signHomePage", 200, R"({"error":0,"drawHistroy":[1,1,-1,-1,-1,-1,-1]})");
     EXPECT_EQ(SignInMediator::Instance()->DrawHistroy[1], 1);
+
+    // The record button lists the sign-in's payouts.
+    content = Open();
+    content->btn_info->FireClick();
+    auto* record = OpenWindow<game::WinCashMainRecord>();
+    ASSERT_NE(record, nullptr);
+    auto listed = game::RecordArg<game::ShowCashMainRecordData>(record->Data());
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->cashRecordType, game::CashRecordType::SignCash);
+    manager->Close<game::WinCashMainRecord>();
 
     // Logged in once in this run: the next payout asks the host nothing.
     content = Open();
