@@ -15,6 +15,7 @@
 #include "gameplay/GameScene.h"
 #include "gameplay/PassLevelSettlement.h"
 #include "gameplay/ShowGameSceneData.h"
+#include "gameplay/board/ClearExplosionItem.h"
 #include "gameplay/board/FuiItemIconPool.h"
 #include "gameplay/board/ItemIcon.h"
 #include "gameplay/board/MatchClearItem.h"
@@ -57,9 +58,10 @@ bool DebugFlag() {
     return global && global->debug;
 }
 
-int CurrentAreaLength() {
+// The extra slot is open while the account mirror says so, or while the saved board had it bought.
+int CurrentAreaLength(const RuntimeGameData& saved) {
     auto remote = GameMgr::Instance()->RemoteData();
-    return remote && remote->ExtraGridState == 1 ? 8 : 7;
+    return (remote && remote->ExtraGridState == 1) || saved.ExtraGridState == 1 ? 8 : 7;
 }
 
 }  // namespace
@@ -78,6 +80,7 @@ void GameMediator::OnInit() {
         poolManager->CreateObjectPool<fw::ObjectPool<RuntimeBlockData>>();
         poolManager->CreateObjectPool<fw::ObjectPool<SelectedItemData>>();
         poolManager->CreateObjectPool<fw::ObjectPool<MatchClearItem>>();
+        poolManager->CreateObjectPool<fw::ObjectPool<ClearExplosionItem>>();
         selectedItemPool = poolManager->GetPool<SelectedItemData>();
         pool = poolManager->GetPool<RuntimeBlockData>();
         itemPool = poolManager->GetPool<BlockItem>();
@@ -104,8 +107,18 @@ void GameMediator::OnInit() {
 
     itemArray.clear();
     for (int i = 0; i < board::kTypes; ++i) itemArray.push_back(lang::Format("ui://GameScene/UI_1_icon_{0}", i));
-    mapSetting.currentAreaLength = CurrentAreaLength();
+    mapSetting.currentAreaLength = CurrentAreaLength(*runtimeGameData);
     fw::App::OnUpdate.Add(lang::Delegate<void(float, float)>(this, &GameMediator::Update));
+
+    // The reply comes in a later frame, so the observers subscribed after the request hear it.
+    RequestPropMain(nullptr);
+    if (data) {
+        data->Subscribe<PropReceiveData>(MessageType::GetPropCount,
+                                         fw::IDataManager::Observer<PropReceiveData>(this, &GameMediator::OnPropUpdate));
+        data->Subscribe<UnlockExtraGridReceiveData>(
+            MessageType::UnlockExtraGrid,
+            fw::IDataManager::Observer<UnlockExtraGridReceiveData>(this, &GameMediator::OnUnlockGridState));
+    }
 }
 
 void GameMediator::Initialize(gui::GComponent* gameScene) {
@@ -188,6 +201,8 @@ void GameMediator::StartGame(int level, bool reset) {
         SetGameItem(level);
     } else {
         curLevel = level;
+        // A resumed board keeps the extra slot bought for it.
+        SetExtraGrid(runtimeGameData->ExtraGridState == 1);
         ResumeGame();
     }
     combeCount = 0;
@@ -203,8 +218,8 @@ void GameMediator::Reset() {
     needCheckMatch = false;
     clearCountChanged = false;
     runtimeGameData->Reset(itemIconPool.get());
-    if (auto remote = GameMgr::Instance()->RemoteData()) remote->ExtraGridState = 0;
-    mapSetting.currentAreaLength = 7;
+    SetExtraGrid(false);
+    ResetProp();
     Raise(fw::GameReset);
 }
 
@@ -288,11 +303,13 @@ void GameMediator::ResumeGameItem() {
             BlockItem& item = *entry->Item;
             attach(item);
             gui::GButton* view = item.graphics;
-            // Side-stack taps belong to the move-out prop, which brings its own handler.
-            view->onClick().Clear();
+            view->onClick().Set(gui::EventCallback1(this, &GameMediator::OnSpecialClick));
             view->SetData(i);
             specialBox->AddChild(view);
-            view->SetXY(board::kBlock * entry->Index + specialOffset.x, -board::kCell * j);
+            view->SetXY(board::kBlock * i + specialOffset.x, specialOffset.y - board::kCell * j);
+            entry->Index = i;
+            entry->PlayingAnimation = false;
+            entry->CurTime = 0;
             const bool top = j == static_cast<int>(list.size()) - 1;
             item.Touchable(top);
             item.SetColor(top ? kWhite : kGrey);

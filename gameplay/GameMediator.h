@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/singleton/Singleton.h"
+#include "gameplay/GamePropData.h"
 #include "gameplay/board/BoardRecords.h"
 #include "gameplay/board/MapSetting.h"
 #include "lang/Delegate.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/Types.h"
 
 namespace fw {
+struct BaseNetReceiveData;
 class BaseMapData;
 struct BlockData;
 class IObjectPoolManager;
@@ -34,9 +36,14 @@ class GObject;
 
 namespace game {
 
+struct DiamondReLifeReceiveData;
+struct EndVideoNetReceiveData;
 struct LevelInfoNetReceiveData;
 struct MatchClearReceiveData;
 struct PassLevelNetReceiveData;
+struct PropReceiveData;
+struct UnlockExtraGridReceiveData;
+class ClearExplosionItem;
 class FuiItemIconPool;
 class PassLevelSettlement;
 class RuntimeGameData;
@@ -47,9 +54,22 @@ public:
     using LevelInfoCallback = lang::Delegate<void(bool, std::shared_ptr<LevelInfoNetReceiveData>)>;
     using MatchClearCallback = lang::Delegate<void(bool, std::shared_ptr<MatchClearReceiveData>)>;
     using PassLevelCallback = lang::Delegate<void(bool, std::shared_ptr<PassLevelNetReceiveData>)>;
+    using PropCallback = lang::Delegate<void(bool, std::shared_ptr<PropReceiveData>)>;
+    using EndVideoCallback = lang::Delegate<void(bool, std::shared_ptr<EndVideoNetReceiveData>)>;
+    using DiamondCallback = lang::Delegate<void(bool, std::shared_ptr<DiamondReLifeReceiveData>)>;
+    using BaseCallback = lang::Delegate<void(bool, std::shared_ptr<fw::BaseNetReceiveData>)>;
+    using UnlockCallback = lang::Delegate<void(bool, std::shared_ptr<UnlockExtraGridReceiveData>)>;
+    using ReLifeCallback = lang::Delegate<void(bool)>;
 
     static constexpr float kLevelRetrySeconds = 5.5f;
     static constexpr float kCombeSeconds = 5.0f;
+    // A use or purchase holds back the next one until its reply; a reply that never comes (a video
+    // that never reports back) lets go after this long.
+    static constexpr float kPropRequestSeconds = 10.0f;
+    static constexpr float kPropVideoSeconds = 60.0f;
+    static constexpr float kReLifeMoveSeconds = 0.767f;
+    // The relife ends by its effect's "end"; an effect that never loads or never ends lets go then.
+    static constexpr float kReLifeEndTimeoutSeconds = 2.0f;
 
     // ---- life: request, start, resume, reset
 
@@ -153,6 +173,75 @@ public:
     // the idle-interstitial loop and reports the pass; any other reply calls back (false, null).
     void RequestPassLevel(PassLevelCallback callback);
     PassLevelSettlement* Settlement() const { return passLevelSettlement.get(); }
+    // ---- prop counts, purchase and use
+    const GamePropData& PropData() const { return gamePropData; }
+    // Sends "getPropCount"; calls back (good reply, the reply as received).
+    void RequestPropMain(PropCallback callback);
+    void OnPropUpdate(std::shared_ptr<PropReceiveData> data);
+    bool ExistProp(int index) const;
+    bool CanAddProp(int index) const;
+    bool CanReLife() const;
+    // (obtained, maximum); (-1, -1) while unknown or unlimited.
+    std::pair<int, int> GetRemainingCropCount(int index) const;
+    // -1 while the price is unknown.
+    int GetPropCost(int index) const;
+    // 0 while unknown.
+    int GetRemainingVideoCount(int index) const;
+    bool CanUseMoveOut() const;
+    bool CanUseClear() const;
+    bool CanUseShuffle() const;
+    // By rewarded video.
+    void AddProp(int index, EndVideoCallback callback);
+    // For diamonds.
+    void AddProp(int index, DiamondCallback callback);
+    void RequestDiamondAddProp(int index, DiamondCallback callback);
+    void UserProp(int index);
+    void RequestUseProp(int index, BaseCallback callback);
+    void ResetProp();
+    void ResetPropCount(BaseCallback callback);
+    void ReportProp(int index);
+    // A prop use or purchase is waiting for its reply: another one is not sent meanwhile.
+    bool PropBusy() const;
+
+    // ---- move-out prop and side stacks
+    bool MoveOut();
+    void OnSpecialClick(gui::EventContext* context);
+    void SpecialToSelected(std::shared_ptr<SelectedItemData> itemData);
+    void SetSpecialVisible(int index);
+
+    // ---- clear prop
+    // Where the tiles of one clear come from, worked out before anything moves.
+    struct ClearPlan {
+        int type = -1;
+        int start = -1;  // the bar run's highest slot; -1 for none
+        int last = 0;    // its lowest slot
+        std::vector<std::pair<int, int>> cells;   // (cell, depth) on the board
+        std::vector<std::pair<int, int>> stacks;  // (stack, depth) on the side stacks
+        int Gathered() const {
+            return (start >= 0 ? start - last + 1 : 0) + static_cast<int>(cells.size() + stacks.size());
+        }
+        bool Complete() const { return type >= 0 && Gathered() == 3; }
+    };
+    ClearPlan PlanRandomClear(bool firstAttempt) const;
+    bool RandomClear(bool firstAttempt);
+    void RandomClearMove(lang::Action completion, const std::vector<std::shared_ptr<BlockItem>>& items,
+                         int startIndex, int lastIndex, int curSelectedCount);
+    gui::GButton* SetRandomClearItem(const std::shared_ptr<BlockItem>& item);
+    void RecoveryRandomClearItem(const std::vector<std::shared_ptr<BlockItem>>& items);
+    void PlayExplosion(gui::Vector2 point);
+    void PlayExplosion(gui::GComponent* parent, gui::Vector2 point);
+    bool RandomCleaning() const { return randomCleaning; }
+
+    // ---- relife and extra slot
+    // For diamonds.
+    void ReLife(ReLifeCallback callback);
+    // By rewarded video.
+    void ReLife(bool hasRed, EndVideoCallback callback);
+    // The relife on the board: slots 0 to 2 go to the side stacks under the relife effect.
+    void ReLife(lang::Action completed);
+    bool ReLifeRunning() const { return relifeRunning; }
+    void RequestUnlockExtraGrid(UnlockCallback callback);
+    void OnUnlockGridState(std::shared_ptr<UnlockExtraGridReceiveData> data);
 
 protected:
     void OnInit() override;
@@ -186,6 +275,17 @@ private:
     void OnCombeEnd();
     void OnBarFull();
 
+    // Props.
+    void HoldPropRequests(float seconds);
+    void ReleasePropRequests();
+    void UnlockGameScene();
+    void FinishReLife(lang::Action completed, bool timedOut);
+    // "diamondAddProp" with the status as it came, so that a reply that never arrived can be told
+    // from one that refused.
+    using DiamondStatusCallback = lang::Delegate<void(int, std::shared_ptr<DiamondReLifeReceiveData>)>;
+    void SendDiamondAddProp(int index, DiamondStatusCallback callback);
+    // The usable bar length and the account mirror's extra-slot state, together.
+    void SetExtraGrid(bool unlocked);
     gui::GComponent* mainBox = nullptr;
     gui::GComponent* selectedBox = nullptr;
     gui::GComponent* specialBox = nullptr;
@@ -211,6 +311,11 @@ private:
     std::vector<int> randomList;
     int count = 0;
     std::vector<std::shared_ptr<SelectedItemData>> relifeSelectedItemData;
+    GamePropData gamePropData;
+    double propBusyUntil = 0;  // realtime; 0: nothing out
+    bool relifeRunning = false;
+    int relifeTimeoutTimer = 0;
+    ClearPlan clearing;  // the clear under way
     int combeCount = 0;
     int combeTimer = 0;  // 0: none
     int levelRetryTimer = 0;

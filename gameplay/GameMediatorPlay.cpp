@@ -13,6 +13,7 @@
 #include "framework/ui/IUIManager.h"
 #include "gameplay/GameMediator.h"
 #include "gameplay/PassLevelSettlement.h"
+#include "gameplay/WinGameReLife.h"
 #include "gameplay/board/FuiItemIconPool.h"
 #include "gameplay/board/MatchClearItem.h"
 #include "gameplay/board/RuntimeGameData.h"
@@ -280,10 +281,15 @@ void GameMediator::UpdateCheckMatch() {
 }
 
 void GameMediator::OnBarFull() {
-    // A relife is offered while the level's allowance lasts; that allowance comes with the prop
-    // counts of the server, and without them no relife can be had.
     fw::LogUtil::Log(lang::Format("GameMediator::UpdateCheckMatch->槽位已满 level {0} selected {1}", curLevel,
                                   GetSelectedCount()));
+    // A relife is offered while the level's allowance lasts; without the server's counts none can be had.
+    if (CanReLife()) {
+        auto data = std::make_shared<ShowGameReLifeData>();
+        data->RemainingCount = runtimeGameData->allGroupCount - runtimeGameData->clearGroupCount;
+        if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinGameReLife>(data);
+        return;
+    }
     passLevelSettlement->OnPassLevelFailed();
 }
 

@@ -16,6 +16,8 @@
 #include "gameplay/GuideMediator.h"
 #include "gameplay/ShowGameSceneData.h"
 #include "gameplay/WinGameGuide.h"
+#include "gameplay/WinGameProp.h"
+#include "gameplay/WinUnlockExtraGrid.h"
 #include "gameplay/board/BoardRecords.h"
 #include "lang/Format.h"
 #include "lang/Life.h"
@@ -55,6 +57,7 @@
 #include "views/A_Common/vw_comheadIcon.h"
 #include "views/A_Common/vw_effectContainer.h"
 #include "views/GameScene/vw_GameScene.h"
+#include "views/GameScene/vw_GameSceneProp.h"
 #include "views/GameScene/vw_Item.h"
 #include "views/GameScene/vw_TargetItemComponent.h"
 
@@ -373,7 +376,12 @@ void GameScene::FlyIcon(const std::any& args) {
 // ---- prop buttons
 
 void GameScene::RefreshPropState(const std::any& args) {
-    // The prop counts come with the prop service; until then both buttons keep their state.
+    if (!view) return;
+    GameMediator* mediator = GameMediator::Instance();
+    if (view->BtnPropMove && view->BtnPropMove->state)
+        view->BtnPropMove->state->SetSelectedIndex(mediator->ExistProp(0) ? 1 : 0);
+    if (view->BtnPropClear && view->BtnPropClear->state)
+        view->BtnPropClear->state->SetSelectedIndex(mediator->ExistProp(1) ? 1 : 0);
     if (const int* type = std::any_cast<int>(&args)) PlayFlyPropAni(*type);
 }
 
@@ -382,7 +390,16 @@ void GameScene::OnPropClearClick() { OnPropClick(1); }
 void GameScene::OnClickBtnRefresh() { OnPropClick(2); }
 
 void GameScene::OnPropClick(int type) {
-    SkipCall("OnPropClick", "道具服务 type " + std::to_string(type));
+    GameMediator* mediator = GameMediator::Instance();
+    if (mediator->ExistProp(type)) {
+        mediator->UserProp(type);
+        return;
+    }
+    if (!mediator->CanAddProp(type)) {
+        NoticeMgr::Instance()->Show("本局可获得的道具数量已达上限", 2.5f, 30);
+        return;
+    }
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinGameProp>(std::make_shared<ShowGamePropData>(ShowGamePropData{type}));
 }
 
 void GameScene::PlayFlyPropAni(int type) {
@@ -441,7 +458,12 @@ void GameScene::OnClickHeadComp() {
 
 void GameScene::OnClickGM() { GameMediator::Instance()->QuickPass(); }
 
-void GameScene::OnUnlockClick() { SkipWindow("OnUnlockClick", "WinUnlockExtraGrid"); }
+void GameScene::OnUnlockClick() {
+    // The slot bought for this level is not offered again.
+    auto remote = GameMgr::Instance()->RemoteData();
+    if (remote && remote->ExtraGridState == 1) return;
+    if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinUnlockExtraGrid>();
+}
 
 void GameScene::OnTaskClick() {
     if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinTask>();

@@ -65,7 +65,7 @@ public:
 };
 JSON_RECORD(RuntimeBlockData, Row, Column, ItemList);
 
-class RelifeEffect;
+class ReLifeEffectItem;
 
 // A slot-bar entry, or a side-stack entry (Index is then the stack number).
 class SelectedItemData : public fw::IPoolObject {
@@ -77,7 +77,7 @@ public:
     float CurTime = 0;              // not saved
     bool PlayingAnimation = false;  // not saved
     bool IsMainBoxToSelectArea = false;  // not saved
-    std::shared_ptr<game::RelifeEffect> RelifeEffect;  // not saved
+    std::shared_ptr<game::ReLifeEffectItem> RelifeEffect;  // not saved
 
     // RelifeEffect is kept.
     void Reset() override {

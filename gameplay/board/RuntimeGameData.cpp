@@ -63,6 +63,7 @@ void RuntimeGameData::Reset(FuiItemIconPool* itemIconPool) {
     allGroupCount = 0;
     eliminateLayerProgress = -1;
     StartPlayTime = 0;
+    ExtraGridState = 0;
     visibleDic.clear();
     TargetGroupData = nullptr;
 }

@@ -28,6 +28,7 @@ public:
     int eliminateLayerProgress = 0;
     float StartPlayTime = 0;
     int CurLevel = 0;
+    int ExtraGridState = 0;  // 1: the extra slot of this board's level was bought
     std::map<int, int> visibleDic;  // cell index -> position of its pickable tile in the cell's list
     std::shared_ptr<game::TargetGroupData> TargetGroupData;
 
@@ -35,7 +36,7 @@ public:
     void Initialize(int blockLength, int selectedAreaLength);
     // Every view back to the view pool, every tile, cell and entry to its pool.
     void ClearBlock(FuiItemIconPool* itemIconPool);
-    // ClearBlock, then counters, pickable cells and targets cleared; specialCount and CurLevel stay.
+    // ClearBlock, then counters, the extra slot, pickable cells and targets cleared; specialCount and CurLevel stay.
     void Reset(FuiItemIconPool* itemIconPool);
     // Filled slots whose tile is in flight.
     int AnimationCount() const;
@@ -46,6 +47,6 @@ public:
     std::string CheckShape() const;
 };
 JSON_RECORD(RuntimeGameData, blockArray, selectedArea, specialArea, clearGroupCount, allGroupCount,
-            eliminateLayerProgress, StartPlayTime, CurLevel, visibleDic, TargetGroupData);
+            eliminateLayerProgress, StartPlayTime, CurLevel, visibleDic, TargetGroupData, ExtraGridState);
 
 }  // namespace game

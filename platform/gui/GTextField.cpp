@@ -11,6 +11,38 @@ std::string UIConfig::defaultFont;
 
 void GTextField::SetText(std::string text) {
     text_ = std::move(text);
+    template_.clear();
+    ApplyAutoSize();
+}
+
+GTextField& GTextField::SetVar(const std::string& name, std::string value) {
+    vars_[name] = std::move(value);
+    return *this;
+}
+
+void GTextField::FlushVars() {
+    if (template_.empty()) template_ = text_;
+    std::string out;
+    std::size_t at = 0;
+    while (at < template_.size()) {
+        const std::size_t open = template_.find('{', at);
+        const std::size_t close = open == std::string::npos ? open : template_.find('}', open);
+        if (close == std::string::npos) {
+            out += template_.substr(at);
+            break;
+        }
+        out += template_.substr(at, open - at);
+        const std::string inner = template_.substr(open + 1, close - open - 1);
+        const std::size_t eq = inner.find('=');
+        const std::string name = inner.substr(0, eq);
+        auto var = vars_.find(name);
+        if (var != vars_.end())
+            out += var->second;
+        else
+            out += eq == std::string::npos ? std::string() : inner.substr(eq + 1);
+        at = close + 1;
+    }
+    text_ = std::move(out);
     ApplyAutoSize();
 }
 

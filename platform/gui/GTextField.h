@@ -2,6 +2,7 @@
 // Texts. The stand-in measures text roughly for auto-sizing: a character of the ASCII range is half
 // the font size wide, any other a full font size; a line is the font size plus 4 high. With bracket
 // markup on ("[color=#FF4800]0.3元[/color]"), the tags are not measured (parsedText strips them).
+#include <map>
 #include <string>
 
 #include "platform/gui/GObject.h"
@@ -34,10 +35,17 @@ public:
     float textWidth() const;
     float textHeight() const;
 
+    // Template variables: the text set last is a template whose "{name=default}" placeholders
+    // FlushVars replaces by the variable of that name, or by the default when none is set.
+    GTextField& SetVar(const std::string& name, std::string value);
+    void FlushVars();
+
 private:
     void ApplyAutoSize();
 
     std::string text_;
+    std::string template_;  // the text as set, while variables apply to it
+    std::map<std::string, std::string> vars_;
     std::string font_;
     Color color_ = Color::Black();
     int fontSize_ = 12;

@@ -57,6 +57,18 @@ struct RequestMatchClearData {
 };
 JSON_RECORD(RequestMatchClearData, type);
 
+// "reducePropCount": spends one prop of that index.
+struct RequestUsePropData {
+    int index = 0;
+};
+JSON_RECORD(RequestUsePropData, index);
+
+// "diamondAddProp": buys one prop of that index for diamonds.
+struct RequestDiamondAddPropData {
+    int type = 0;
+};
+JSON_RECORD(RequestDiamondAddPropData, type);
+
 // "startVideo", send-only; type is the reward kind of the video.
 struct RequestStartVideoData {
     int type = 0;

@@ -35,12 +35,20 @@
 //    closes it; without one it is refused. So each started video is paid once, by its end or by its
 //    time-out. The server cannot see whether the player watched to the end: a skipped video is paid.
 //  - What a video pays, by reward kind: the props' kinds (36 to 38) one of that prop and nothing else;
-//    the relife without red money (40) nothing; every other kind 30 cents of red money. The time-out
-//    pays 10 cents. A video paid by its end counts as watched (today's and ever).
+//    the relife without red money (40) one relife; the relife with red money (39) one relife and 30
+//    cents; every other kind 30 cents of red money. The time-out pays 10 cents. A video paid by its
+//    end counts as watched (today's and ever).
 //  - Props by index (0 move-out, 1 clear, 2 shuffle, 3 relife): up to kPropMax of each may be
-//    obtained in one level (obtaining is the prop Parts' business); the per-level count starts again
-//    with "resetPropCount". A relife is never held: it is spent as it is obtained. Prices in diamonds
-//    are kPropCost, the last one being the extra slot's.
+//    obtained in one level, of them up to kPropVideoMax by video; one more is granted only while both
+//    allow it, else the request is refused (kErrorLimit) and nothing is granted. The per-level counts
+//    and the extra slot start again with "resetPropCount".
+//  - Prices in diamonds are kPropCost, the last one being the extra slot's. "diamondAddProp" and
+//    "unlockExtraGrid" spend diamonds only when the balance covers the price (a balance equal to it
+//    does), else they are refused (kErrorShort) and nothing changes. The extra slot is bought once a
+//    level: asked again, it answers unlocked and takes nothing.
+//  - A relife is never held: "reducePropCount" with index 3 spends one relife obtained in the level
+//    and not yet spent, and is refused without one. Any other index spends one held prop, refused
+//    when none is held.
 //  - Every reported triple ("idiom/answer") counts towards the clear tasks.
 //  - Red packets: every reported triple of red-packet tiles (kind 3) opens one red packet (at most
 //    kMaxOpenRedPackets wait; the oldest is dropped beyond that). "getVideoValue" tells the free sum of
@@ -96,10 +104,14 @@ struct Account {
 
     static constexpr int kPropKinds = 4;
     static constexpr int kPropMax[kPropKinds] = {3, 3, 3, 2};
+    static constexpr int kPropVideoMax[kPropKinds] = {2, 2, 2, 2};
     static constexpr int kPropCost[kPropKinds + 1] = {20, 20, 20, 30, 50};
 
-    std::vector<int> props = {1, 1, 1, 0};     // held, by prop index: move out, clear, shuffle, relife
-    std::vector<int> propsGot = {0, 0, 0, 0};  // obtained in the current level
+    std::vector<int> props = {1, 1, 1, 0};       // held, by prop index: move out, clear, shuffle, relife
+    std::vector<int> propsGot = {0, 0, 0, 0};    // obtained in the current level
+    std::vector<int> propsVideo = {0, 0, 0, 0};  // of them by video
+    int relifeSpent = 0;                         // relifes spent in the current level
+    bool extraGrid = false;                      // the extra slot of the current level is bought
 
     int videoCount = 0;       // rewarded videos watched, ever
     int todayVideoCount = 0;  // of them today

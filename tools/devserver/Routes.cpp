@@ -29,17 +29,24 @@ constexpr int kErrorNoVideo = 2;
 // Refused withdrawals: not bound to WeChat; less than the least payout.
 constexpr int kErrorNotBound = 3;
 constexpr int kErrorTooLittle = 4;
+// Refused: the level allows no more of that prop (in all, or by video).
+constexpr int kErrorLimit = 3;
+// Refused: the diamonds do not cover the price.
+constexpr int kErrorShort = 4;
 constexpr std::size_t kMaxOpenVideos = 10;
 constexpr int kVideoRedCoin = 30;
 constexpr int kTimeOutRedCoin = 10;
 constexpr int kMovePropKind = 36;
 constexpr int kShufflePropKind = 38;
+constexpr int kReLifeKind = 39;
 constexpr int kReLifeWithoutRedKind = 40;
 // Red money for each passed level, credited in the pass reply's settlement.
 constexpr int kPassRedCoin = 50;
 constexpr int kDefaultKind = 0;
 constexpr int kFirstReward1Kind = 41;
 constexpr int kRedTileType = 3;
+constexpr int kReLife = 3;
+constexpr int kExtraGridPrice = Account::kPropKinds;
 
 // Cents paid for sign-in days 1 to 7.
 constexpr std::array<int, 7> kSignPay = {200, 200, 300, 500, 800, 1000, 8800};
@@ -168,35 +175,93 @@ Json PassLevel(Call& c) {
     return ToJson(r);
 }
 
+Json Error(int code) {
+    fw::BaseNetReceiveData reply;
+    reply.error = code;
+    return ToJson(reply);
+}
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// How many more of the prop the level allows, in all and by video.
+int LeftToObtain(const Account& a, int i) {
+    return std::max(0, Account::kPropMax[i] - a.propsGot[At(i)]);
+}
+int LeftByVideo(const Account& a, int i) {
+    return std::min(LeftToObtain(a, i), std::max(0, Account::kPropVideoMax[i] - a.propsVideo[At(i)]));
+}
+
+// One more of the prop obtained in the level; a relife is not held.
+void Grant(Account& a, int i, bool byVideo) {
+    ++a.propsGot[At(i)];
+    if (byVideo) ++a.propsVideo[At(i)];
+    if (i != kReLife) ++a.props[At(i)];
+}
+
 Json PropCount(Call& c) {
     const Account& a = c.account;
     game::PropReceiveData r;
     r.getPropCount = a.propsGot;
     r.currentPropCount = a.props;
     r.maxCount.assign(std::begin(Account::kPropMax), std::end(Account::kPropMax));
-    for (int i = 0; i < Account::kPropKinds; ++i)
-        r.videoTimes.push_back(std::max(0, Account::kPropMax[i] - a.propsGot[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < Account::kPropKinds; ++i) r.videoTimes.push_back(LeftByVideo(a, i));
     r.propCost.assign(std::begin(Account::kPropCost), std::end(Account::kPropCost));
     return ToJson(r);
 }
 
 Json ResetPropCount(Call& c) {
-    std::fill(c.account.propsGot.begin(), c.account.propsGot.end(), 0);
+    Account& a = c.account;
+    std::fill(a.propsGot.begin(), a.propsGot.end(), 0);
+    std::fill(a.propsVideo.begin(), a.propsVideo.end(), 0);
+    a.relifeSpent = 0;
+    a.extraGrid = false;
     return ToJson(fw::BaseNetReceiveData{});
 }
 
-// Spends one held prop; a relife is spent as it is obtained, so it needs nothing held.
+// Spends one held prop, or one relife obtained in the level and not yet spent.
 Json ReducePropCount(Call& c) {
     const Json* index = c.request.contains("index") ? &c.request["index"] : nullptr;
     if (!index || !index->is_number_integer()) return Refused();
     const int i = index->get<int>();
     if (i < 0 || i >= Account::kPropKinds) return Refused();
-    int& held = c.account.props[static_cast<std::size_t>(i)];
-    if (i != 3) {
+    Account& a = c.account;
+    if (i == kReLife) {
+        if (a.relifeSpent >= a.propsGot[At(kReLife)]) return Refused();
+        ++a.relifeSpent;
+    } else {
+        int& held = a.props[At(i)];
         if (held <= 0) return Refused();
         --held;
     }
     return ToJson(fw::BaseNetReceiveData{});
+}
+
+Json DiamondAddProp(Call& c) {
+    const Json* type = c.request.contains("type") ? &c.request["type"] : nullptr;
+    if (!type || !type->is_number_integer()) return Refused();
+    const int i = type->get<int>();
+    if (i < 0 || i >= Account::kPropKinds) return Refused();
+    Account& a = c.account;
+    if (LeftToObtain(a, i) <= 0) return Error(kErrorLimit);
+    if (a.wxCoin < Account::kPropCost[i]) return Error(kErrorShort);
+    a.wxCoin -= Account::kPropCost[i];
+    Grant(a, i, false);
+    game::DiamondReLifeReceiveData r;
+    r.wxCoin = a.wxCoin;
+    return ToJson(r);
+}
+
+Json UnlockExtraGrid(Call& c) {
+    Account& a = c.account;
+    if (!a.extraGrid) {
+        if (a.wxCoin < Account::kPropCost[kExtraGridPrice]) return Error(kErrorShort);
+        a.wxCoin -= Account::kPropCost[kExtraGridPrice];
+        a.extraGrid = true;
+    }
+    game::UnlockExtraGridReceiveData r;
+    r.wxCoin = a.wxCoin;
+    r.unlock = 1;
+    return ToJson(r);
 }
 
 Json HeartBeat(Call& c) {
@@ -370,11 +435,15 @@ Json EndVideo(Call& c) {
     if (end->type == kDefaultKind && a.openRedPackets > 0) --a.openRedPackets;
 
     game::EndVideoNetReceiveData r;
-    if (end->type >= kMovePropKind && end->type <= kShufflePropKind) {
-        const auto prop = static_cast<std::size_t>(end->type - kMovePropKind);
-        a.props[prop] += 1;
-        a.propsGot[prop] += 1;
-    } else if (end->type != kReLifeWithoutRedKind) {
+    int prop = -1;
+    if (end->type >= kMovePropKind && end->type <= kShufflePropKind) prop = end->type - kMovePropKind;
+    if (end->type == kReLifeKind || end->type == kReLifeWithoutRedKind) prop = kReLife;
+    if (prop >= 0) {
+        // Watched, but the level allows no more of it: nothing is granted.
+        if (LeftByVideo(a, prop) <= 0) return Error(kErrorLimit);
+        Grant(a, prop, true);
+    }
+    if (prop < 0 || end->type == kReLifeKind) {
         r.currentUMoney = kVideoRedCoin;
         a.redCoin += kVideoRedCoin;
     }
@@ -488,6 +557,8 @@ constexpr Route kRoutes[] = {
     {game::MessageType::GetPropCount, false, &PropCount},
     {game::MessageType::ResetPropCount, false, &ResetPropCount},
     {game::MessageType::ReducePropCount, false, &ReducePropCount},
+    {game::MessageType::DiamondAddProp, false, &DiamondAddProp},
+    {game::MessageType::UnlockExtraGrid, false, &UnlockExtraGrid},
     {game::MessageType::HeartBeat, false, &HeartBeat},
     {game::MessageType::MainCashInfo, false, &MainCashPage},
     {game::MessageType::MainCashOut, false, &MainCashDraw},

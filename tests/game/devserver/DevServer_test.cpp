@@ -392,7 +392,7 @@ TEST_F(DevServerTest, TheBoardPathsCountTriplesSpendPropsAndMoveTheLevelOnlyOnAP
     };
     EXPECT_EQ(spend(R"({"index":1})"), 0);
     EXPECT_EQ(spend(R"({"index":1})"), 1);  // none left
-    EXPECT_EQ(spend(R"({"index":3})"), 0);  // a relife is spent as it is got
+    EXPECT_EQ(spend(R"({"index":3})"), 1);  // a relife is spent only once it was got
     EXPECT_EQ(spend(R"({"index":7})"), 1);
     EXPECT_EQ(spend("{}"), 1);
     EXPECT_EQ(player.Reply<game::PropReceiveData>(player.Call("getPropCount", "{}"))->currentPropCount,
@@ -596,6 +596,71 @@ TEST_F(DevServerTest, TheAlipayPacketIsPaidOncePerAccount) {
     EXPECT_EQ(again->money, 0);
     EXPECT_EQ(server.FindAccount("dev-a")->alipayPaid, devserver::Account::kAlipayPacket);
     EXPECT_EQ(server.FindAccount("dev-a")->redCoin, Rich().redCoin);
+}
+
+// The prop rules in one account's order of calls: prices, limits, diamonds spent only when enough,
+// a relife spent only once it was obtained, the extra slot bought once a level.
+TEST_F(DevServerTest, PropsAreGrantedAndDiamondsSpentOnlyAsTheRulesAllow) {
+    devserver::Account account;
+    account.wxCoin = 50;
+    server.PutAccount("props", account);
+    Player player(port, "props");
+    ASSERT_TRUE(player.Login());
+    struct Step {
+        const char* path;
+        const char* body;
+        int error;
+        int wxCoin;  // the balance on the server afterwards
+    };
+    const Step steps[] = {
+        {"diamondAddProp", R"({"type":0})", 0, 30},
+        {"diamondAddProp", R"({"type":3})", 0, 0},  // a balance equal to the price is enough
+        {"diamondAddProp", R"({"type":1})", 4, 0},  // short: nothing changes
+        {"diamondAddProp", R"({"type":4})", 1, 0},  // the extra slot is no prop
+        {"diamondAddProp", "{}", 1, 0},
+        {"reducePropCount", R"({"index":3})", 0, 0},  // the relife bought
+        {"reducePropCount", R"({"index":3})", 1, 0},  // none left to spend
+        {"unlockExtraGrid", "{}", 4, 0},
+        {"startVideo", R"({"type":36})", 0, 0},
+        {"endVideo", R"({"type":36})", 0, 0},
+        {"startVideo", R"({"type":36})", 0, 0},
+        {"endVideo", R"({"type":36})", 0, 0},
+        {"startVideo", R"({"type":36})", 0, 0},
+        {"endVideo", R"({"type":36})", 3, 0},  // three of the move-out in the level: no more
+        {"startVideo", R"({"type":40})", 0, 0},
+        {"endVideo", R"({"type":40})", 0, 0},  // the second relife of the level
+        {"startVideo", R"({"type":40})", 0, 0},
+        {"endVideo", R"({"type":40})", 3, 0},
+    };
+    for (const Step& step : steps) {
+        auto reply = player.Reply<fw::BaseNetReceiveData>(player.Call(step.path, step.body));
+        ASSERT_TRUE(reply) << step.path << " " << step.body;
+        EXPECT_EQ(reply->error, step.error) << step.path << " " << step.body;
+        EXPECT_EQ(server.FindAccount("props")->wxCoin, step.wxCoin) << step.path << " " << step.body;
+    }
+    auto props = player.Reply<game::PropReceiveData>(player.Call("getPropCount", "{}"));
+    ASSERT_TRUE(props);
+    EXPECT_EQ(props->getPropCount, (std::vector<int>{3, 0, 0, 2}));
+    EXPECT_EQ(props->currentPropCount, (std::vector<int>{4, 1, 1, 0}));
+    EXPECT_EQ(props->videoTimes, (std::vector<int>{0, 2, 2, 0}));
+    EXPECT_EQ(props->propCost, (std::vector<int>{20, 20, 20, 30, 50}));
+
+    // The extra slot: bought once, then asked again without a charge; a new level sells it again.
+    account = *server.FindAccount("props");
+    account.wxCoin = 120;
+    server.PutAccount("props", account);
+    for (int expected : {70, 70}) {
+        auto unlock = player.Reply<game::UnlockExtraGridReceiveData>(player.Call("unlockExtraGrid", "{}"));
+        ASSERT_TRUE(unlock);
+        EXPECT_EQ(unlock->error, 0);
+        EXPECT_EQ(unlock->unlock, 1);
+        EXPECT_EQ(unlock->wxCoin, expected);
+    }
+    EXPECT_EQ(player.Reply<fw::BaseNetReceiveData>(player.Call("resetPropCount", "{}"))->error, 0);
+    EXPECT_EQ(player.Reply<game::UnlockExtraGridReceiveData>(player.Call("unlockExtraGrid", "{}"))->wxCoin, 20);
+    props = player.Reply<game::PropReceiveData>(player.Call("getPropCount", "{}"));
+    EXPECT_EQ(props->getPropCount, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(props->videoTimes, (std::vector<int>{2, 2, 2, 2}));
 }
 
 TEST_F(DevServerTest, PlayersOnManyThreadsAreServedTogether) {

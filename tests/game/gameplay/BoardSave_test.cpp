@@ -66,7 +66,8 @@ TEST(BoardSave, WritesTheSavedFieldsInOrderAndReadsTheSameBoardBack) {
     for (auto it = tree.begin(); it != tree.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"blockArray", "selectedArea", "specialArea", "clearGroupCount",
                                               "allGroupCount", "eliminateLayerProgress", "StartPlayTime",
-                                              "CurLevel", "visibleDic", "TargetGroupData"}));
+                                              "CurLevel", "visibleDic", "TargetGroupData",
+                                              "ExtraGridState"}));
     EXPECT_EQ(tree["blockArray"].size(), 3705u);
     EXPECT_TRUE(tree["blockArray"][0].is_null());
     EXPECT_EQ(lang::json::Dump(tree["blockArray"][590]),
