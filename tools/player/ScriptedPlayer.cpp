@@ -84,13 +84,13 @@ void ScriptedPlayer::Act() {
     if (auto* phone = dynamic_cast<android::SimulatedHost*>(android::CurrentHost());
         phone && phone->ShowingFullScreenAd())
         return;
-    Sight sight = Look();
+    Sight sight = options_.windows.empty() ? Look() : Look(options_.windows);
     std::erase_if(sight.waiting, [&](const SeenButton& b) {
         auto it = restUntil_.find(b.window + " " + b.button);
         return it != restUntil_.end() && now < it->second;
     });
     PickFor(sight);
-    const Action action = Choose(sight);
+    const Action action = Choose(sight, options_.careless);
     if (action.kind == Action::Kind::None) return;
     if (action.kind == Action::Kind::Button) {
         const bool again = action.what == lastButton_ && action.at == lastButtonAt_;

@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/gui/Types.h"
+#include "tools/player/Sight.h"
 
 namespace player {
 
@@ -22,6 +24,10 @@ public:
         // Whether the phone shows a full-screen ad over the game; the player then watches it to its
         // end and taps nothing. None: nothing ever covers the game.
         std::function<bool()> covered;
+        // The window buttons it presses; empty: WindowButtons().
+        std::vector<WindowButton> windows;
+        // Takes the kinds the bar holds least of (Choose), so the bar fills.
+        bool careless = false;
     };
 
     ScriptedPlayer();

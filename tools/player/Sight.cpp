@@ -12,7 +12,9 @@
 #include "platform/gui/GTextField.h"
 #include "platform/gui/Stage.h"
 #include "platform/gui/UIPackage.h"
+#include "platform/gui/Controller.h"
 #include "views/GameScene/vw_GameScene.h"
+#include "views/GameScene/vw_GameSceneProp.h"
 #include "views/GameScene/vw_ItemIcon.h"
 #include "views/GameScene/vw_MainBox.h"
 
@@ -126,6 +128,13 @@ struct Walk {
         }
     }
 
+    // A prop button in its "use" look, where a tap reaches it.
+    void Prop(const char* name, game::ui::vw_GameSceneProp* button) {
+        if (!button || !button->internalVisible() || !button->state || button->state->selectedIndex() != 1) return;
+        const gui::Vector2 at = Centre(button);
+        if (Within(gui::Stage::HitTest(at.x, at.y), button)) sight.props.push_back({"GameScene", name, at});
+    }
+
     void Visit(gui::GObject* object) {
         if (object->IsDisposed() || !object->internalVisible()) return;
         if (auto* tile = object->As<vw_ItemIcon>()) {
@@ -134,6 +143,10 @@ struct Walk {
         }
         auto* component = object->As<gui::GComponent>();
         if (!component) return;
+        if (auto* scene = object->As<vw_GameScene>()) {
+            Prop("BtnPropMove", scene->BtnPropMove);
+            Prop("BtnPropClear", scene->BtnPropClear);
+        }
         Window(object);
         for (gui::GObject* child : component->children()) Visit(child);
     }
@@ -222,7 +235,7 @@ Sight Look(const std::vector<WindowButton>& table) {
     return std::move(walk.sight);
 }
 
-Action Choose(const Sight& sight) {
+Action Choose(const Sight& sight, bool careless) {
     Action action;
     if (!sight.waiting.empty()) {
         const SeenButton& b = sight.waiting.front();
@@ -235,13 +248,23 @@ Action Choose(const Sight& sight) {
     for (const std::string& icon : sight.bar) ++inBar[icon];
     const SeenTile* best = nullptr;
     int bestPairs = -1;
+    int mostPairs = 0;
     for (const SeenTile& tile : sight.pickable) {
         auto it = inBar.find(tile.icon);
         const int pairs = it == inBar.end() ? 0 : std::min(it->second, 2);
-        if (!best || pairs > bestPairs || (pairs == bestPairs && tile.layer > best->layer)) {
+        mostPairs = std::max(mostPairs, pairs);
+        const bool better = careless ? pairs < bestPairs : pairs > bestPairs;
+        if (!best || better || (pairs == bestPairs && tile.layer > best->layer)) {
             best = &tile;
             bestPairs = pairs;
         }
+    }
+    if (static_cast<int>(sight.bar.size()) >= kPropBarTiles && mostPairs < 2 && !sight.props.empty()) {
+        const SeenButton& b = sight.props.front();
+        action.kind = Action::Kind::Button;
+        action.at = b.at;
+        action.what = b.window + " " + b.button;
+        return action;
     }
     if (best) {
         action.kind = Action::Kind::Tile;

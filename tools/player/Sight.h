@@ -34,7 +34,13 @@ struct Sight {
     std::vector<SeenTile> pickable;   // in the order of the board's drawing, bottom first
     std::vector<std::string> bar;     // the slot bar's pictures, left to right
     std::vector<SeenButton> waiting;  // topmost window first
+    // The in-game window's prop buttons that show a prop in hand (their "use" look) and that a tap
+    // reaches: the move-out prop first, then the clear prop.
+    std::vector<SeenButton> props;
 };
+
+// From this many tiles in the bar on, a player who cannot make a triple uses a prop in hand.
+inline constexpr int kPropBarTiles = 5;
 
 // The windows that wait for the player, and the button that a player presses in each. With
 // anywhere set, the button is a mark to tap at and whatever of the window lies there takes the tap
@@ -72,8 +78,10 @@ struct Action {
     gui::GObject* target = nullptr;
 };
 
-// A waiting window's button first; else a tile of a kind already twice in the bar, else once, else
-// the highest layer (side stacks below the board), the first in drawing order among equals.
-Action Choose(const Sight& sight);
+// A waiting window's button first; else, with kPropBarTiles or more in the bar and no tile that makes
+// a triple, a prop in hand; else a tile of a kind already twice in the bar, else once, else the
+// highest layer (side stacks below the board), the first in drawing order among equals.
+// A careless player takes a kind the bar holds least of instead, so its bar fills.
+Action Choose(const Sight& sight, bool careless = false);
 
 }  // namespace player

@@ -8,6 +8,7 @@
 #include "framework/core/App.h"
 #include "framework/data/IDataManager.h"
 #include "platform/engine/Time.h"
+#include "platform/gui/Controller.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/Stage.h"
 #include "shell/data/GameRemoteData.h"
@@ -19,6 +20,7 @@
 #include "tools/player/RunSummary.h"
 #include "tools/player/Sight.h"
 #include "views/GameScene/vw_GameGuide.h"
+#include "views/GameScene/vw_GameSceneProp.h"
 
 namespace {
 
@@ -28,6 +30,44 @@ using player::Action;
 
 using viewstest::TileIcon;
 using Screen = viewstest::GameSceneWorld;
+
+// A nearly full bar without a triple in reach: a prop in hand, the move-out first.
+TEST(ScriptedPlayer, UsesAPropInHandWhenTheBarFillsWithoutATriple) {
+    struct Case {
+        const char* name;
+        std::vector<int> bar;
+        int move, clear;  // the buttons' state: 1 holds the prop
+        const char* expected;  // a button, or nullptr for a tile
+    };
+    const std::vector<Case> cases = {
+        {"five in the bar: the move-out", {5, 6, 7, 8, 9}, 1, 1, "GameScene BtnPropMove"},
+        {"only the clear in hand", {5, 6, 7, 8, 9}, 0, 1, "GameScene BtnPropClear"},
+        {"none in hand: a tile", {5, 6, 7, 8, 9}, 0, 0, nullptr},
+        {"four in the bar: a tile", {5, 6, 7, 8}, 1, 1, nullptr},
+        {"a triple in reach: the tile", {1, 1, 7, 8, 9}, 1, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        screen.Board(1, 3, 0, 0);
+        screen.Board(2, 1, 0, 20);
+        for (int type : c.bar) screen.Bar(type);
+        screen.scene->BtnPropMove->state->SetSelectedIndex(c.move);
+        screen.scene->BtnPropClear->state->SetSelectedIndex(c.clear);
+        const Action action = player::Choose(player::Look());
+        if (c.expected) {
+            ASSERT_EQ(action.kind, Action::Kind::Button);
+            EXPECT_EQ(action.what, c.expected);
+            const gui::GObject* button = c.move == 1 ? screen.scene->BtnPropMove : screen.scene->BtnPropClear;
+            bool reached = false;
+            for (gui::GObject* hit = gui::Stage::HitTest(action.at.x, action.at.y); hit; hit = hit->parent())
+                reached = reached || hit == button;
+            EXPECT_TRUE(reached);
+        } else {
+            EXPECT_EQ(action.kind, Action::Kind::Tile);
+        }
+    }
+}
 
 // The choice: a kind twice in the bar beats once, once beats none, and among equals the highest layer.
 TEST(ScriptedPlayer, ChoosesByTheBarThenByTheLayer) {
