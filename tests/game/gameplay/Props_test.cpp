@@ -431,6 +431,30 @@ TEST_F(Props, AFullBarOffersNoRelifeWithoutTheCounts) {
     EXPECT_TRUE(mediator->CanReLife());
 }
 
+// A diamond relife whose request got no answer: the counts tell whether it was bought.
+TEST_F(Props, AnUnansweredDiamondRelifeGoesOnOnlyWhenTheCountsShowItBought) {
+    struct Case {
+        const char* name;
+        int obtainedAfter;  // relifes obtained, as the counts read back say
+        std::vector<bool> heard;
+    };
+    GameMediator* mediator = Known();
+    for (const Case& c : {Case{"bought", 1, {true}}, Case{"not bought", 0, {}}}) {
+        SCOPED_TRACE(c.name);
+        net->sent.clear();
+        std::vector<bool> heard;
+        mediator->ReLife(GameMediator::ReLifeCallback([&heard](bool ok) { heard.push_back(ok); }));
+        ASSERT_EQ(net->Count("diamondAddProp"), 1);
+        net->Answer("diamondAddProp", 417, "");
+        EXPECT_TRUE(heard.empty());
+        EXPECT_EQ(net->Count("mainCashDrawPage"), 1);  // the balance is read back
+        net->Answer("getPropCount", 200,
+                    CountsJson({0, 0, 0, c.obtainedAfter}, {1, 1, 1, 0}, {3, 3, 3, 2}, {2, 2, 2, 2}, {20, 20, 20, 30, 50}));
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(mediator->PropBusy());
+    }
+}
+
 TEST_F(Props, TheExtraSlotLastsForItsBoardAndComesBackWithIt) {
     GameMediator* mediator = Known();
     mediator->StartGame(3, false);
