@@ -2,8 +2,11 @@
 // using its props and a relife when the bar fills, the prop, relife and extra-slot windows with each
 // of their results, and the diamonds on the server and in the client after every purchase.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,10 +67,11 @@ T* Window() {
 
 // The game at a level of its own with some diamonds, in play, the counts in.
 class PropsInPlay : public testing::Test {
-protected:
-    void Boot(int level, int diamonds, const std::string& profilePatch = "") {
+public:
+    void Boot(int level, int diamonds, const std::string& profilePatch = "", const std::string& dataFolder = "") {
         testsupport::GameBootOptions options;
         options.profilePatch = profilePatch;
+        options.dataFolder = dataFolder;
         game = std::make_unique<testsupport::GameBoot>(world, options);
         devserver::Account account;
         account.level = level;
@@ -380,5 +384,54 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtraSlotCase{"Short", 49, nullptr, {}, false, "钻石不足，无法解锁", 49},
                     ExtraSlotCase{"Fails", 50, "unlockExtraGrid", devserver::Fault::HttpStatus(500), false, nullptr, 50}),
     [](const testing::TestParamInfo<ExtraSlotCase>& info) { return std::string(info.param.name); });
+
+// The extra slot bought for a board stays with it across a restart of the app that resumes it.
+TEST(ExtraSlotAcrossARestart, APaidSlotComesBackWithItsBoard) {
+    char pattern[] = "/tmp/pt-extra-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        int code = 0;
+        {
+            struct Run : PropsInPlay {
+                void TestBody() override {}
+            } run;
+            run.Boot(6, 50, kQuickVideo, folder);
+            run.Tap(run.Scene()->ButtonUnlock);
+            run.game->RunFor(0.5);
+            if (!Ui()->IsOpen<game::WinUnlockExtraGrid>()) code = 10;
+            run.Tap(Window<game::WinUnlockExtraGrid>()->GetView()->Content->ButtonGet);
+            run.game->RunFor(3);
+            if (GameMediator::Instance()->GetMapSetting().currentAreaLength != 8 || run.Server().wxCoin != 0) code = 11;
+            player::ScriptedPlayer finger;
+            finger.Start();
+            run.game->RunUntil([&finger] { return finger.tilesTapped() >= 2; }, 30);
+            finger.Stop();
+            run.game->RunFor(2);
+            if (GameMediator::Instance()->GetSelectedCount() == 0) code = 12;
+            run.game->PauseAndQuit();
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "first run: " << status;
+    {
+        struct Run : PropsInPlay {
+            void TestBody() override {}
+        } run;
+        // The server names the same level, so the saved board goes on.
+        run.Boot(6, 0, kQuickVideo, folder);
+        EXPECT_GT(GameMediator::Instance()->GetSelectedCount(), 0);
+        EXPECT_EQ(GameMediator::Instance()->GetMapSetting().currentAreaLength, 8);
+        EXPECT_EQ(GameMgr::Instance()->RemoteData()->ExtraGridState, 1);
+        EXPECT_EQ(run.Scene()->Unlock->selectedIndex(), 1);
+        EXPECT_EQ(run.game->server.RequestCount("unlockExtraGrid"), 0);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
 
 }  // namespace
