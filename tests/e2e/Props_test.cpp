@@ -184,6 +184,33 @@ TEST_F(PropsInPlay, ARelifeDeclinedRestartsTheLevel) {
     EXPECT_EQ(Server().relifeSpent, 0);
 }
 
+// With the level's relifes used up, a full bar ends in the game-over window, whose button plays the
+// level again.
+TEST_F(PropsInPlay, WithNoRelifeLeftTheGameOverWindowRestartsTheLevel) {
+    engine::Random::InitState(5);
+    Boot(6, 0, kQuickVideo);
+    Adjust([](devserver::Account& a) {
+        a.propsGot[3] = 2;
+        a.relifeSpent = 2;
+    });
+    ASSERT_FALSE(GameMediator::Instance()->CanReLife());
+    const int resets = SentSince(0, "resetPropCount");
+    player::ScriptedPlayer::Options options;
+    options.careless = true;
+    player::ScriptedPlayer finger(options);
+    finger.Start();
+    ASSERT_TRUE(game->RunUntil([&] { return SentSince(0, "resetPropCount") > resets; }, 120));
+    finger.Stop();
+    const double full = game->TimeOf("GameMediator::UpdateCheckMatch->槽位已满 level 6");
+    ASSERT_GE(full, 0);
+    EXPECT_GT(game->TimeOf("player: press WinGameOverFail Content.btn_ok"), full);
+    EXPECT_LT(game->TimeOf("player: press WinGameRelife"), 0);  // no relife was offered
+    game->RunFor(3);
+    EXPECT_EQ(GameMediator::Instance()->CurLevel(), 6);
+    EXPECT_EQ(GameMediator::Instance()->GetSelectedCount(), 0);
+    EXPECT_TRUE(GameMediator::Instance()->Initialized());
+}
+
 // ---- the relife window, each road
 
 struct ReLifeCase {
