@@ -103,14 +103,17 @@ TEST(PlayLevels, AServerThatFailsThePassTwiceStillAdvancesOneLevel) {
     }
 }
 
-// The board can be lost: a full bar opens the game-over window, the player presses it, and the same
-// level starts again with a fresh board, on the client and on the server.
+// The board can be lost: a full bar with no relife left opens the game-over window, the player
+// presses it, and the same level starts again with a fresh board, on the client and on the server.
 TEST(PlayLevels, ALostLevelEndsInTheGameOverWindowAndStartsAgain) {
     testsupport::World world;
     testsupport::GameBoot game(world);
     engine::Random::InitState(1);
     ASSERT_TRUE(game.RunToLobby(30));
-    player::ScriptedPlayer finger;
+    // A careless player, whose bar fills: it uses its props and the level's relifes, then loses.
+    player::ScriptedPlayer::Options careless;
+    careless.careless = true;
+    player::ScriptedPlayer finger(careless);
     finger.Start();
     auto* ui = fw::App::Module<fw::IUIManager>();
     ASSERT_TRUE(game.RunUntil([ui] { return ui->IsOpen<game::WinGameOverFail>(); }, 2400));

@@ -98,7 +98,10 @@ void ScriptedPlayer::Act() {
         lastButton_ = action.what;
         lastButtonAt_ = action.at;
         lastButtonTime_ = now;
-        if (const float rest = sight.waiting.front().rest; rest > 0) restUntil_[action.what] = now + rest;
+        // A prop button is no waiting window: it has no rest.
+        const SeenButton* from = sight.waiting.empty() ? nullptr : &sight.waiting.front();
+        if (from && action.what == from->window + " " + from->button && from->rest > 0)
+            restUntil_[action.what] = now + from->rest;
         ++buttons_;
         engine::Debug::Log(
             lang::Format("player: press {0} at ({1}, {2})", action.what, action.at.x, action.at.y));
