@@ -409,11 +409,7 @@ void GameMediator::UnlockGameScene() {
     const float y = selectedBox ? selectedBox->y() : 0;
     FlyIcon(clearing.type, index, {x, y});
     auto remote = GameMgr::Instance()->RemoteData();
-    if (remote && curLevel >= remote->ForceVideoLevel && targets->AllGroupCount == 1) {
-        // The forced red-packet video comes with the red packets of play.
-        fw::LogUtil::LogWaring("GameMediator::UnlockGameScene->强制红包视频未接入,跳过 level " +
-                               std::to_string(curLevel));
-    }
+    if (remote && curLevel >= remote->ForceVideoLevel && targets->AllGroupCount == 1) ForceRedVideo();
 }
 
 }  // namespace game
