@@ -67,15 +67,6 @@ namespace {
 
 constexpr const char* kInterAdKey = "interad_actclk";
 
-// Windows of features that come with their own packages are left out until those packages are in.
-void SkipWindow(const char* where, const char* window) {
-    fw::LogUtil::LogWaring(std::string("GameScene::") + where + "->" + window + "窗口未接入,跳过显示");
-}
-
-void SkipCall(const char* where, const std::string& what) {
-    fw::LogUtil::LogWaring(std::string("GameScene::") + where + "->" + what + "未接入,跳过");
-}
-
 int RemoteMoney() {
     auto remote = GameMgr::Instance()->RemoteData();
     return remote ? remote->Money() : 0;
