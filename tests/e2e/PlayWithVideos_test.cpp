@@ -87,6 +87,7 @@ TEST_P(PlayWithVideos, ThePlayerWatchesTheVideosOfferedAndTheMoneyIsTheServers) 
     // The last pass's credit and video come over the next level.
     game.RunFor(30);
     finger.Stop();
+    game.RunFor(3);  // the replies to the player's last taps land
 
     const std::vector<std::string> sent = game.SentPaths();
     const int passes = Count(sent, "idiom/passLevel");

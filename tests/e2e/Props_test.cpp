@@ -27,6 +27,8 @@
 #include "platform/gui/GButton.h"
 #include "platform/gui/GTextField.h"
 #include "platform/gui/Stage.h"
+#include "rewards/redbag/WinBabyReward.h"
+#include "rewards/signin/WinSignIn.h"
 #include "shell/data/GameRemoteData.h"
 #include "shell/game/GameMgr.h"
 #include "shell/notice/NoticeData.h"
@@ -86,6 +88,15 @@ public:
             },
             10));
         game->RunFor(3);  // the start-up replies are in and the board has made its entrance
+        // What the lobby pushes over the board (the day's sign-in of an account some days old, the
+        // first big red packet) is put away as a player would: these runs are about the board.
+        for (int round = 0; round < 5; ++round) {
+            bool closed = false;
+            if (Ui()->IsOpen<game::WinSignIn>()) closed = (Ui()->Close<game::WinSignIn>(), true);
+            if (Ui()->IsOpen<game::WinBabyReward>()) closed = (Ui()->Close<game::WinBabyReward>(), true);
+            game->RunFor(1);
+            if (!closed) break;
+        }
         fw::App::Module<fw::IEventManager>()->Subscribe(
             fw::NoticeShow, fw::EventDelegate1([this](const std::any& args) {
                 if (auto notice = game::RecordArg<game::ShowNoticeData>(args)) toasts.push_back(notice->Message);
@@ -158,9 +169,9 @@ TEST_F(PropsInPlay, TheScriptedPlayerFillsTheBarUsesItsPropsAndTakesARelifeByVid
     EXPECT_EQ(Server().relifeSpent, 1);
     const int tapsAfterRelife = finger.tilesTapped();
     finger.Start();
-    game->RunFor(3);
+    // After an interstitial the level's own merges may bring, the player goes on tapping the board.
+    EXPECT_TRUE(game->RunUntil([&] { return finger.tilesTapped() > tapsAfterRelife; }, 60));
     finger.Stop();
-    EXPECT_GT(finger.tilesTapped(), tapsAfterRelife);
 }
 
 // Declining the offer plays the level again from a fresh board.

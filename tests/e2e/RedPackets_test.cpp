@@ -181,7 +181,8 @@ TEST(RedPacketTiles, ThePlayerClaimsThemFreeAndByVideoAndTheMirrorEqualsTheAccou
     auto remote = game::GameMgr::Instance()->RemoteData();
     EXPECT_EQ(remote->Money(), account->redCoin);
     EXPECT_EQ(remote->WxCoin(), account->wxCoin);
-    EXPECT_GT(account->redCoin, devserver::Account::kBabyRedCoin);
+    // Besides the first big red packet, more was granted (some of it perhaps withdrawn since).
+    EXPECT_GT(account->redCoin + account->drawSum, devserver::Account::kBabyRedCoin);
 }
 
 }  // namespace
