@@ -2,10 +2,9 @@
 // using its props and a relife when the bar fills, the prop, relife and extra-slot windows with each
 // of their results, and the diamonds on the server and in the client after every purchase.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,6 +34,7 @@
 #include "shell/ui/windows/RecordArg.h"
 #include "lang/Format.h"
 #include "shell/ui/BasePaneManager.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/GameBoot.h"
 #include "tools/player/ScriptedPlayer.h"
 #include "views/A_Common/vw_ButtonCloseGreen.h"
@@ -423,43 +423,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtraSlotCase{"Fails", 50, "unlockExtraGrid", devserver::Fault::HttpStatus(500), false, nullptr, 50}),
     [](const testing::TestParamInfo<ExtraSlotCase>& info) { return std::string(info.param.name); });
 
-// The extra slot bought for a board stays with it across a restart of the app that resumes it.
+// The extra slot bought for a board stays with it across a restart of the app that resumes it. The
+// two launches run one after the other over one data folder, each as a process of its own would.
 TEST(ExtraSlotAcrossARestart, APaidSlotComesBackWithItsBoard) {
     char pattern[] = "/tmp/pt-extra-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        int code = 0;
-        {
-            struct Run : PropsInPlay {
-                void TestBody() override {}
-            } run;
-            run.Boot(6, 50, kQuickVideo, folder);
-            run.Tap(run.Scene()->ButtonUnlock);
-            run.game->RunFor(0.5);
-            if (!Ui()->IsOpen<game::WinUnlockExtraGrid>()) code = 10;
-            run.Tap(Window<game::WinUnlockExtraGrid>()->GetView()->Content->ButtonGet);
-            run.game->RunFor(3);
-            if (GameMediator::Instance()->GetMapSetting().currentAreaLength != 8 || run.Server().wxCoin != 0) code = 11;
-            player::ScriptedPlayer finger;
-            finger.Start();
-            run.game->RunUntil([&finger] { return finger.tilesTapped() >= 2; }, 30);
-            finger.Stop();
-            run.game->RunFor(2);
-            if (GameMediator::Instance()->GetSelectedCount() == 0) code = 12;
-            run.game->PauseAndQuit();
-        }
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "first run: " << status;
-    {
-        struct Run : PropsInPlay {
-            void TestBody() override {}
-        } run;
+    struct Run : PropsInPlay {
+        void TestBody() override {}
+    };
+    testsupport::AsFreshProcess([&] {
+        Run run;
+        run.Boot(6, 50, kQuickVideo, folder);
+        run.Tap(run.Scene()->ButtonUnlock);
+        run.game->RunFor(0.5);
+        EXPECT_TRUE(Ui()->IsOpen<game::WinUnlockExtraGrid>());
+        if (auto* window = Window<game::WinUnlockExtraGrid>()) run.Tap(window->GetView()->Content->ButtonGet);
+        run.game->RunFor(3);
+        EXPECT_EQ(GameMediator::Instance()->GetMapSetting().currentAreaLength, 8);
+        EXPECT_EQ(run.Server().wxCoin, 0);
+        player::ScriptedPlayer finger;
+        finger.Start();
+        run.game->RunUntil([&finger] { return finger.tilesTapped() >= 2; }, 30);
+        finger.Stop();
+        run.game->RunFor(2);
+        EXPECT_GT(GameMediator::Instance()->GetSelectedCount(), 0);
+        run.game->PauseAndQuit();
+        return 0;
+    });
+    if (HasFailure()) return;
+    testsupport::AsFreshProcess([&] {
+        Run run;
         // The server names the same level, so the saved board goes on.
         run.Boot(6, 0, kQuickVideo, folder);
         EXPECT_GT(GameMediator::Instance()->GetSelectedCount(), 0);
@@ -467,7 +461,8 @@ TEST(ExtraSlotAcrossARestart, APaidSlotComesBackWithItsBoard) {
         EXPECT_EQ(GameMgr::Instance()->RemoteData()->ExtraGridState, 1);
         EXPECT_EQ(run.Scene()->Unlock->selectedIndex(), 1);
         EXPECT_EQ(run.game->server.RequestCount("unlockExtraGrid"), 0);
-    }
+        return 0;
+    });
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
