@@ -67,20 +67,13 @@ void InterstitialRule::Show(std::shared_ptr<InterstitialAdInfo> info) {
         }
     }
     if (!chosen) chosen = &*defaultlist->back();
-    std::shared_ptr<InterstitialAdInfo> request =
-        info ? info->Clone() : std::make_shared<InterstitialAdInfo>();
-    const std::string code = chosen->code;
-    request->Code = code;
-    request->Error = [tag, code] { LogUtil::Log(tag + "::showNext::error->" + code); };
-    LogUtil::Log(tag + "::_showNext->" + code);
-    rules::Bridge()->ShowInterstitialAd(request);
+    rules::ShowSlot(TAG, info, chosen->code, &IPlatformBridge::ShowInterstitialAd);
 }
 
 void InterstitialRule::ShowByPosition(int idPosition) {
     if (!defaultlist || defaultlist->empty()) return;
-    std::size_t index = idPosition < 0 ? 0 : static_cast<std::size_t>(idPosition);
-    if (index >= defaultlist->size()) index = 0;
-    const ConfigAdBean* slot = rules::SlotAt(defaultlist, index);
+    const ConfigAdBean* slot =
+        rules::SlotAt(defaultlist, rules::PositionIndex(idPosition, defaultlist->size()));
     if (!slot) return;
     auto request = std::make_shared<InterstitialAdInfo>();
     request->Code = slot->code;

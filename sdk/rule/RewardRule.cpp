@@ -58,21 +58,15 @@ void RewardRule::Show(std::shared_ptr<RewardAdInfo> info) {
     }
     const ConfigAdBean* slot = rules::SlotAt(toPlayList, 0);
     if (!slot) return;
-    std::shared_ptr<RewardAdInfo> request = info ? info->Clone() : std::make_shared<RewardAdInfo>();
-    const std::string code = slot->code;
-    request->Code = code;
-    request->Error = [tag, code] { LogUtil::Log(tag + "::showNext::error->" + code); };
-    LogUtil::Log(tag + "::_showNext->" + code);
-    rules::Bridge()->ShowRewardedVideoAd(request);
+    rules::ShowSlot(TAG, info, slot->code, &IPlatformBridge::ShowRewardedVideoAd);
 }
 
 void RewardRule::ShowByPosition(int idPosition, std::shared_ptr<RewardAdInfo> info) {
     LogUtil::Log(std::string(TAG) + "::_showNext->" + std::to_string(idPosition) +
                  " default: " + rules::ListText(defaultlist));
     if (!defaultlist || defaultlist->empty()) return;
-    std::size_t index = idPosition < 0 ? 0 : static_cast<std::size_t>(idPosition);
-    if (index >= defaultlist->size()) index = 0;
-    const ConfigAdBean* slot = rules::SlotAt(defaultlist, index);
+    const ConfigAdBean* slot =
+        rules::SlotAt(defaultlist, rules::PositionIndex(idPosition, defaultlist->size()));
     if (!slot) return;
     if (!info) info = std::make_shared<RewardAdInfo>();
     info->Code = slot->code;

@@ -26,4 +26,9 @@ std::string ListText(const std::optional<ConfigAdList>& list) {
     return list ? lang::json::Write(*list) : std::string();
 }
 
+std::size_t PositionIndex(int idPosition, std::size_t size) {
+    const std::size_t index = idPosition < 0 ? 0 : static_cast<std::size_t>(idPosition);
+    return index < size ? index : 0;
+}
+
 }  // namespace game::rules

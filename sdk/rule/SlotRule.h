@@ -55,13 +55,7 @@ public:
         }
         const ConfigAdBean* slot = rules::SlotAt(toPlayList, 0);
         if (!slot || (calls.slotNeedsCode && slot->code.empty())) return;
-        std::shared_ptr<Info> request = info ? info->Clone() : std::make_shared<Info>();
-        const std::string code = slot->code;
-        const std::string tag(Rule::TAG);
-        request->Code = code;
-        request->Error = [tag, code] { fw::LogUtil::Log(tag + "::showNext::error->" + code); };
-        fw::LogUtil::Log(tag + "::_showNext->" + code);
-        (rules::Bridge()->*calls.show)(request);
+        rules::ShowSlot(Rule::TAG, info, slot->code, calls.show);
     }
 
     void CloseAll() override { (rules::Bridge()->*calls.hide)(nullptr); }
