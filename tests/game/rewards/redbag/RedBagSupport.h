@@ -43,6 +43,13 @@ protected:
         world.Step(2);
     }
 
+    // The body of the latest request to path, or null.
+    lang::json::Json LastBody(const std::string& path) const {
+        for (auto it = net->sent.rbegin(); it != net->sent.rend(); ++it)
+            if (it->path == path) return it->body;
+        return nullptr;
+    }
+
     std::vector<std::string> toasts;
 };
 
