@@ -103,7 +103,7 @@ TEST(ShellViews, EachBinderRegistersEveryViewOfItsPackage) {
     for (const Binder& b : {Binder{"A_Common", 47}, Binder{"loading", 7}, Binder{"Setting", 6},
                             Binder{"Tips", 6}, Binder{"GameScene", 30}, Binder{"GameFail", 3},
                             Binder{"Task", 7}, Binder{"RedBag", 25}, Binder{"SignIn", 7},
-                            Binder{"CashMain", 12}, Binder{"CashSuccess", 10}}) {
+                            Binder{"CashMain", 12}, Binder{"CashSuccess", 16}}) {
         SCOPED_TRACE(b.package);
         gui::UIObjectFactory::Clear();
         BinderRegistry::BindAllFn bindAll = BinderRegistry::Find(b.package);
@@ -120,6 +120,32 @@ TEST(ShellViews, EachBinderRegistersEveryViewOfItsPackage) {
             }
         }
     }
+}
+
+// The CashSuccess binder registers the package's sixteen views under these URLs, each its own.
+TEST(ShellViews, TheCashSuccessBinderRegistersItsSixteenUrls) {
+    ViewsWorld world;
+    ASSERT_NE(viewstest::AddGamePackage("CashSuccess"), nullptr);
+    const std::vector<std::string> urls = {
+        "ui://3xdf1umifxoq12j2nul", "ui://3xdf1umifxoq12j2nvg", "ui://3xdf1umifxoq12j2nvi",
+        "ui://3xdf1umifxoq12j2nvj", "ui://3xdf1umifxoq12j2nwe", "ui://3xdf1umifxoq12j2nwf",
+        "ui://3xdf1umifxoq12j2nwg", "ui://3xdf1umifxoq12j2nwh", "ui://3xdf1umifxoq12j2nwj",
+        "ui://3xdf1umifxoq12j2nwk", "ui://3xdf1umifxoq12j2nwl", "ui://3xdf1umifxoq12j2nwm",
+        "ui://3xdf1umikf1a12j2nty", "ui://3xdf1umikf1a12j2ntz", "ui://3xdf1umimx1612j2ntu",
+        "ui://3xdf1umizps012j2kxz"};
+    gui::UIObjectFactory::Clear();
+    BinderRegistry::BindAllFn bindAll = BinderRegistry::Find("CashSuccess");
+    ASSERT_NE(bindAll, nullptr);
+    bindAll();
+    for (const std::string& url : urls)
+        EXPECT_TRUE(gui::UIObjectFactory::HasPackageItemExtension(url)) << url;
+    // The views behind them, one for each URL.
+    std::vector<std::string> viewUrls;
+    for (const auto& package : testsupport::views::Packages())
+        if (std::string(package.package) == "CashSuccess")
+            for (const ViewEntry& v : package.views()) viewUrls.push_back(v.url);
+    std::sort(viewUrls.begin(), viewUrls.end());
+    EXPECT_EQ(viewUrls, urls);
 }
 
 // The window manager and the loading scene reach these through the asset module, by the names they
