@@ -1,16 +1,24 @@
 #include "platform/assets/Asset.h"
 
+#include <algorithm>
 #include <array>
 
 namespace assets {
 
-std::shared_ptr<TextAsset> TextAsset::Import(const AssetFile& file) {
+namespace {
+bool IsTextExtension(std::string_view extension) {
     static constexpr std::array<std::string_view, 5> kTextExtensions = {".txt", ".bytes", ".json", ".csv",
                                                                         ".xml"};
-    for (std::string_view extension : kTextExtensions) {
-        if (file.extension == extension) return Create(file.stem, file.bytes);
-    }
-    return nullptr;
+    return std::find(kTextExtensions.begin(), kTextExtensions.end(), extension) != kTextExtensions.end();
+}
+}  // namespace
+
+std::shared_ptr<TextAsset> TextAsset::Import(const AssetFile& file) {
+    return IsTextExtension(file.extension) ? Create(file.stem, file.bytes) : nullptr;
+}
+
+std::shared_ptr<TextAsset> TextAsset::Import(AssetFile&& file) {
+    return IsTextExtension(file.extension) ? Create(file.stem, std::move(file.bytes)) : nullptr;
 }
 
 std::shared_ptr<TextAsset> TextAsset::Create(std::string name, std::string text) {

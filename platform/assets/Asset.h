@@ -42,14 +42,16 @@ private:
 // The importer of one asset type, for the untyped load paths.
 struct AssetType {
     std::string_view name;
-    std::shared_ptr<Asset> (*import)(const AssetFile& file);
+    // The file is the caller's to give up: an importer may take its bytes.
+    std::shared_ptr<Asset> (*import)(AssetFile& file);
 };
 
 template <class T>
 const AssetType& TypeOf() {
-    static const AssetType type{lang::TypeName<T>(), [](const AssetFile& file) -> std::shared_ptr<Asset> {
-                                    std::shared_ptr<T> asset = T::Import(file);
-                                    if (asset && asset->name().empty()) asset->SetName(file.stem);
+    static const AssetType type{lang::TypeName<T>(), [](AssetFile& file) -> std::shared_ptr<Asset> {
+                                    const std::string stem = file.stem;
+                                    std::shared_ptr<T> asset = T::Import(std::move(file));
+                                    if (asset && asset->name().empty()) asset->SetName(stem);
                                     return asset;
                                 }};
     return type;
@@ -59,6 +61,8 @@ const AssetType& TypeOf() {
 class TextAsset : public Asset {
 public:
     static std::shared_ptr<TextAsset> Import(const AssetFile& file);
+    // The same, keeping the file's bytes rather than a copy.
+    static std::shared_ptr<TextAsset> Import(AssetFile&& file);
     static std::shared_ptr<TextAsset> Create(std::string name, std::string text);
 
     const std::string& text() const { return text_; }

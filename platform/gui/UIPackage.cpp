@@ -1,6 +1,7 @@
 #include "platform/gui/UIPackage.h"
 
 #include <algorithm>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetBundle.h"
@@ -35,6 +36,38 @@ struct Registry {
 Registry& Reg() {
     static Registry& registry = *new Registry;
     return registry;
+}
+
+// Descriptions parsed ahead on a worker, each waiting for the add of the same text. Only a few
+// are prepared at a time (the start-up's packages); past that the oldest goes.
+struct Prepared {
+    std::string text;
+    Json json;
+};
+struct PreparedStore {
+    static constexpr std::size_t kMost = 8;
+    std::mutex mutex;
+    std::vector<Prepared> entries;
+};
+
+PreparedStore& Store() {
+    static PreparedStore& store = *new PreparedStore;
+    return store;
+}
+
+// The prepared parse of exactly this text, taken out of the store; or the text parsed here.
+Json ParseDescription(std::string_view text) {
+    {
+        PreparedStore& store = Store();
+        std::lock_guard lock(store.mutex);
+        for (auto it = store.entries.begin(); it != store.entries.end(); ++it) {
+            if (it->text != text) continue;
+            Json json = std::move(it->json);
+            store.entries.erase(it);
+            return json;
+        }
+    }
+    return Json::parse(text, nullptr, false);
 }
 
 std::string Str(const Json& j, const char* key, std::string fallback = {}) {
@@ -337,8 +370,16 @@ UIPackage* UIPackage::AddPackage(const std::string& descBundle, const std::strin
     return AddPackage(desc, res);
 }
 
+void UIPackage::PrepareDescription(std::string text) {
+    Json json = Json::parse(text, nullptr, false);
+    PreparedStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    if (store.entries.size() >= PreparedStore::kMost) store.entries.erase(store.entries.begin());
+    store.entries.push_back({std::move(text), std::move(json)});
+}
+
 UIPackage* UIPackage::AddPackageFromDescription(std::string_view text) {
-    Json j = Json::parse(text, nullptr, false);
+    Json j = ParseDescription(text);
     auto fail = [](const std::string& why) -> UIPackage* {
         engine::Debug::LogError("gui: bad package description: " + why);
         return nullptr;
@@ -362,7 +403,7 @@ UIPackage* UIPackage::AddPackageFromDescription(std::string_view text) {
     }
     if (auto it = j.find("items"); it != j.end()) {
         if (!it->is_array()) return fail(pkg->name_ + ": items is not a list");
-        for (const auto& i : *it) {
+        for (auto& i : *it) {
             if (!i.is_object()) return fail(pkg->name_ + ": an item is not a record");
             auto item = std::make_shared<PackageItem>();
             item->owner = pkg.get();
@@ -376,7 +417,7 @@ UIPackage* UIPackage::AddPackageFromDescription(std::string_view text) {
             item->width = std::max(0.0f, Num(i, "width").value_or(0));
             item->height = std::max(0.0f, Num(i, "height").value_or(0));
             auto description = std::make_shared<ItemDescription>();
-            description->json = i;
+            description->json = std::move(i);  // the whole description is dropped after this loop
             item->description = std::move(description);
             pkg->items_.push_back(std::move(item));
         }

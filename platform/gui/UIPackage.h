@@ -94,6 +94,10 @@ public:
     // lower-cased.
     static UIPackage* AddPackage(const std::string& descBundle, const std::string& resBundle);
     static UIPackage* AddPackageFromDescription(std::string_view json);
+    // Parses a description ahead, on any thread (a worker), and keeps it for the one
+    // AddPackageFromDescription call that comes with the same text, which then does not parse it
+    // again. What that call does and logs stays the same; a text that differs is parsed as usual.
+    static void PrepareDescription(std::string json);
     // By name or id. Objects already made stay; a removed package's pointer stays valid.
     static bool RemovePackage(std::string_view nameOrId);
     static void RemoveAllPackages();

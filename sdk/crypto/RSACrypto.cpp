@@ -1,9 +1,8 @@
 #include "sdk/crypto/RSACrypto.h"
 
-#include "platform/engine/Arrival.h"
-
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -44,6 +43,17 @@ std::shared_ptr<const RSAKey> MakeKey() {
     made->PublicKey = lang::Base64Encode(*publicDer);
     made->Pair = std::make_shared<const crypto::RsaKey>(std::move(*pair));
     return made;
+}
+
+// OpenSSL sets up what a private key needs for decrypting (its Montgomery forms, and the blinding of
+// the first thread that decrypts and a shared one for every other thread) on first use. Two decrypts
+// from two threads here, on the worker, leave all of it ready for the login's decrypt on the main thread.
+void WarmUp(const crypto::RsaKey& pair) {
+    const std::optional<std::string> probe = pair.Encrypt("warm-up");
+    if (!probe) return;
+    (void)pair.Decrypt(*probe);
+    std::thread other([&pair, &probe] { (void)pair.Decrypt(*probe); });
+    other.join();
 }
 
 void LogFailure() { fw::LogUtil::LogError("RSACrypto::GenerateRSAKey->生成RSA密钥失败"); }
@@ -87,6 +97,7 @@ void RSACrypto::StartGenerateRSAKey() {
     const engine::Arrival arrival = engine::Arrival::Begin(0);
     engine::Worker::Run([arrival] {
         std::shared_ptr<const RSAKey> made = MakeKey();
+        if (made) WarmUp(*made->Pair);
         Making& state = State();
         std::vector<std::function<void()>> waiting;
         {

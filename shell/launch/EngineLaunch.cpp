@@ -6,6 +6,8 @@
 #include "sdk/crypto/RSACrypto.h"
 #include "shell/launch/DefaultBootstrap.h"
 #include "shell/launch/LaunchProcess.h"
+#include "shell/launch/MainStates.h"
+#include "shell/ui/PaneManager.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ void EngineLaunch::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
     // The login needs the pair; its prime search would stall a frame on the main thread.
     RSACrypto::StartGenerateRSAKey();
+    // So would parsing the first UI packages' descriptions, which the main states load a few frames on.
+    PaneManager::PrepareAhead(MainInitState::kPackages);
 }
 
 void EngineLaunch::Start() { Initialize(); }

@@ -63,15 +63,15 @@ void MainInitState::OnEnter(std::any context) {
 engine::Routine MainInitState::Preload(std::weak_ptr<MainInitState> self) {
     auto* panes = dynamic_cast<PaneManager*>(fw::App::Module<fw::IUIManager>());
     if (!panes) co_return;  // the machine stays here
-    panes->PreloadPackage("loading");
+    panes->PreloadPackage(kPackages[0]);
     panes->Show<LoadingScene>();
     co_yield nullptr;
 
-    panes->PreloadPackage("A_Common");
+    panes->PreloadPackage(kPackages[1]);
     NoticeMgr::Instance()->PreInit();
     co_yield nullptr;
 
-    panes->PreloadPackage("GameScene");
+    panes->PreloadPackage(kPackages[2]);
     co_yield nullptr;
 
     auto state = self.lock();

@@ -2,6 +2,7 @@
 // The main states of MainProcess. Every change is explicit: no state has polled transitions.
 #include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/fsm/FiniteStateMachine.h"
@@ -41,6 +42,9 @@ protected:
 // Loads the first UI packages, one per frame, and shows the loading scene.
 class MainInitState : public BaseMainState {
 public:
+    // The packages it loads, in their order.
+    static inline const std::vector<std::string> kPackages = {"loading", "A_Common", "GameScene"};
+
     void OnEnter(std::any context) override;
 
 private:

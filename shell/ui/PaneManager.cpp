@@ -1,10 +1,13 @@
 #include "shell/ui/PaneManager.h"
 
+#include "framework/asset/AssetPath.h"
 #include "framework/asset/IAssetsManager.h"
 #include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
 #include "framework/util/CoroutineUtil.h"
 #include "platform/assets/Asset.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/engine/MainThread.h"
 #include "platform/gui/UIConfig.h"
 #include "platform/gui/UIPackage.h"
 #include "shell/ui/BasePaneScene.h"
@@ -39,6 +42,21 @@ void PaneManager::Terminate() {
 }
 
 // ---- packages
+
+void PaneManager::PrepareAhead(const std::vector<std::string>& packageNames) {
+    std::vector<std::string> paths;
+    for (const std::string& name : packageNames)
+        paths.push_back(fw::AssetPath::AssetBundlePath() + "/" + assets::ToLower(DescBundleName(name)));
+    engine::Worker::Run([paths = std::move(paths)] {
+        for (const std::string& path : paths) {
+            // A bundle of its own: the asset module's bundles belong to the main thread.
+            std::shared_ptr<assets::AssetBundle> bundle = assets::AssetBundle::LoadFromFile(path);
+            std::shared_ptr<assets::TextAsset> text =
+                bundle ? bundle->LoadAsset<assets::TextAsset>("package") : nullptr;
+            if (text) gui::UIPackage::PrepareDescription(text->text());
+        }
+    });
+}
 
 void PaneManager::PreloadPackage(const std::string& packageName) {
     if (packageName.empty()) return;

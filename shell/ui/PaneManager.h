@@ -38,6 +38,11 @@ public:
     fw::IUIWindow* CreateUIObject(const fw::UIWindowType& type) override;
     using BasePaneManager::CreateUIObject;
 
+    // Reads and parses the descriptions of these packages on a worker, so that the AddPackage of each
+    // that follows finds it parsed and the main thread only builds the package. Nothing else changes:
+    // AddPackage still loads the bundles, and a description that differs from the one read ahead is
+    // parsed on the spot.
+    static void PrepareAhead(const std::vector<std::string>& packageNames);
     // An empty name does nothing.
     void PreloadPackage(const std::string& packageName);
     void PreloadPackage(const std::vector<std::string>& packageNames);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/assets/Paths.h"
 #include "platform/gui/GButton.h"
@@ -228,6 +229,39 @@ TEST_F(PackageTest, MalformedDescriptionsAreRefused) {
         EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "bad package description")) << text;
     }
     EXPECT_TRUE(UIPackage::GetPackages().empty());
+}
+
+// A description parsed ahead on another thread serves the add of the very same text only: the add
+// of a text that differs, or one prepared malformed, comes out as it would without it.
+TEST_F(PackageTest, ADescriptionPreparedAheadServesOnlyItsOwnText) {
+    guitest::GuiWorld world;
+    const std::string one = R"({"id": "p1", "name": "P", "items": [{"id": "a", "name": "A", "width": 10}]})";
+    const std::string two = R"({"id": "p1", "name": "P", "items": [{"id": "b", "name": "B", "width": 20}]})";
+    const std::string bad = R"({"id": "p2", "name": "Q", "items": "none"})";
+    std::thread worker([&] {
+        UIPackage::PrepareDescription(one);
+        UIPackage::PrepareDescription(bad);
+    });
+    worker.join();
+
+    UIPackage* added = UIPackage::AddPackageFromDescription(two);
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(added->items().size(), 1u);
+    EXPECT_EQ(added->items()[0]->name, "B");
+    UIPackage::RemoveAllPackages();
+
+    added = UIPackage::AddPackageFromDescription(one);
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(added->items().size(), 1u);
+    EXPECT_EQ(added->items()[0]->name, "A");
+    EXPECT_EQ(added->items()[0]->width, 10);
+    EXPECT_EQ(UIPackage::GetItemURL("P", "A"), "ui://p1a");
+    UIPackage::RemoveAllPackages();
+    // Taken once; the next add of that text parses it again.
+    EXPECT_NE(UIPackage::AddPackageFromDescription(one), nullptr);
+
+    EXPECT_EQ(UIPackage::AddPackageFromDescription(bad), nullptr);
+    EXPECT_TRUE(world.log.Has(engine::LogLevel::Error, "bad package description"));
 }
 
 TEST_F(PackageTest, AsyncCreationCompletesOnALaterFrame) {
