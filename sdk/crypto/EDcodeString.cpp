@@ -179,29 +179,30 @@ std::string EDcodeString::EncodeString(std::string_view input, std::string_view 
     // The groups go straight into the compressor: about 2.7 units per byte of a JSON text, and the
     // digit text repeats itself more than the text does.
     lz::Compressor compressor(out, input.size() * 3, input.size() / 4 + 1024);
+    // Written a block at a time: each group takes four places and keeps as many as it has.
+    constexpr std::size_t kBlock = 1024;
+    char16_t block[kBlock + 4];
+    std::size_t used = 0;
     auto push = [&](std::uint32_t value) {
-        char16_t group[4];
-        const int length = digits.Group(value, group);
-        compressor.Push(group[0]);
-        compressor.Push(group[1]);
-        if (length == 4) {
-            compressor.Push(group[2]);
-            compressor.Push(group[3]);
+        used += static_cast<std::size_t>(digits.Group(value, block + used));
+        if (used >= kBlock) {
+            compressor.Push(block, used);
+            used = 0;
         }
     };
     // The values are the code points of the text read as UTF-16; the first one goes to the end.
     std::size_t pos = 0;
     const char32_t first = lang::Utf16::NextCodePoint(input, pos);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
     while (pos < input.size()) {
-        const auto byte = static_cast<unsigned char>(input[pos]);
-        if (byte < 0x80) {
-            ++pos;
-            push(byte);
+        if (bytes[pos] < 0x80) {
+            push(bytes[pos++]);
         } else {
             push(lang::Utf16::NextCodePoint(input, pos));
         }
     }
     push(first);
+    compressor.Push(block, used);
     compressor.Finish();
     return out;
 }

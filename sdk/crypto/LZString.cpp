@@ -143,7 +143,9 @@ void Compressor::AddOverflow(std::uint64_t key, std::int32_t phrase) {
     scratch_->overflow.emplace(key, phrase);
 }
 
-void Compressor::StepOverflow(std::uint64_t key, std::int32_t single) {
+void Compressor::StepOverflow(char16_t unit) {
+    const std::int32_t single = SingleOf(unit);
+    const std::uint64_t key = (static_cast<std::uint64_t>(w_) << 16) | unit;
     auto& map = scratch_->overflow;
     auto it = map.find(key);
     if (it != map.end()) {
@@ -154,6 +156,72 @@ void Compressor::StepOverflow(std::uint64_t key, std::int32_t single) {
     const std::int32_t phrase = NewPhrase(0);
     map.emplace(key, phrase);
     w_ = single;
+}
+
+// The walk, with its common miss inline: the unit ends phrase w, which goes out as a code (its
+// literal went out before), and w + unit becomes a phrase. As in the published writer, a unit seen
+// for the first time gets its own phrase before that, and the first code of a phrase made from a
+// single unit is its literal.
+void Compressor::Push(const char16_t* units, std::size_t count) {
+    const char16_t* p = units;
+    const char16_t* const end = units + count;
+    if (p == end) return;
+    if (w_ < 0) w_ = SingleOf(*p++);
+    std::int32_t w = w_;
+    std::uint64_t* slots = slots_;
+    std::size_t mask = mask_;
+    int shift = shift_;
+    while (p != end && !overflow_) {
+        const char16_t unit = *p++;
+        const std::uint64_t key = (static_cast<std::uint64_t>(w) << 16) | unit;
+        std::size_t i = static_cast<std::size_t>((key * kHash) >> shift);
+        std::uint64_t slot = slots[i];
+        while (slot != 0 && (slot >> kPhraseBits) != key) {
+            i = (i + 1) & mask;
+            slot = slots[i];
+        }
+        if (slot != 0) {
+            w = static_cast<std::int32_t>(slot & kPhraseMask);
+            continue;
+        }
+        std::int32_t single = unit < kSmall ? small_[unit] : -1;
+        bool probeAgain = false;
+        if (single < 0) {
+            single = Single(unit);
+            probeAgain = true;  // it may have gone into the table, even grown it
+        }
+        if (end_ - at_ < 16) Room();
+        if (info_[w] & kPending) {
+            Emit(static_cast<std::uint32_t>(w));
+        } else {
+            Write(static_cast<std::uint32_t>(w), numBits_);
+            ShrinkWindow();
+        }
+        if (dictSize_ >= infoSize_ || dictSize_ >= kPhraseMask || (used_ + 1) * 2 > mask_ + 1) {
+            const std::int32_t phrase = NewPhrase(0);
+            if (overflow_) {
+                AddOverflow(key, phrase);
+            } else {
+                Insert(Probe(key), key, phrase);
+            }
+            slots = slots_;
+            mask = mask_;
+            shift = shift_;
+        } else {
+            if (probeAgain) {
+                slots = slots_;
+                mask = mask_;
+                shift = shift_;
+                i = static_cast<std::size_t>(Probe(key) - slots);
+            }
+            info_[dictSize_] = 0;
+            slots[i] = (key << kPhraseBits) | dictSize_++;
+            ++used_;
+        }
+        w = single;
+    }
+    w_ = w;
+    while (p != end) StepOverflow(*p++);
 }
 
 void Compressor::Emit(std::uint32_t phrase) {
@@ -388,7 +456,7 @@ std::string LZString::CompressToEncodedURIComponent(std::u16string_view input) {
     std::string out;
     // Text phrases are about three units long.
     lz::Compressor compressor(out, input.size(), input.size() / 4 + 256);
-    for (char16_t unit : input) compressor.Push(unit);
+    compressor.Push(input.data(), input.size());
     compressor.Finish();
     return out;
 }

@@ -25,10 +25,9 @@ public:
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
-    void Push(char16_t unit) {
-        const std::int32_t single = unit < kSmall ? small_[unit] : -1;
-        Step(unit, single >= 0 ? single : Single(unit));
-    }
+    void Push(char16_t unit) { Push(&unit, 1); }
+    // The units in order; the loop keeps the walk's state in registers, so callers push in blocks.
+    void Push(const char16_t* units, std::size_t count);
     // Writes the end mark and trims out to the data.
     void Finish();
 
@@ -41,40 +40,21 @@ private:
     // many millions of units reach, go to the overflow map.
     static constexpr int kPhraseBits = 24;
     static constexpr std::uint64_t kPhraseMask = (std::uint64_t{1} << kPhraseBits) - 1;
+    static constexpr std::uint64_t kHash = 0x9E3779B97F4A7C15ull;
     struct Scratch;
 
     // The slot holding key, or the free slot where it belongs.
     std::uint64_t* Probe(std::uint64_t key) {
-        std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+        std::size_t i = static_cast<std::size_t>((key * kHash) >> shift_);
         for (;; i = (i + 1) & mask_) {
             std::uint64_t* s = slots_ + i;
             if (*s == 0 || (*s >> kPhraseBits) == key) return s;
         }
     }
 
-    void Step(char16_t unit, std::int32_t single) {
-        if (w_ < 0) {
-            w_ = single;
-            return;
-        }
-        const std::uint64_t key = (static_cast<std::uint64_t>(w_) << 16) | unit;
-        if (overflow_) {
-            StepOverflow(key, single);
-            return;
-        }
-        std::uint64_t* s = Probe(key);
-        if (*s != 0) {
-            w_ = static_cast<std::int32_t>(*s & kPhraseMask);
-            return;
-        }
-        Emit(static_cast<std::uint32_t>(w_));
-        const std::int32_t phrase = NewPhrase(0);
-        if (overflow_) {
-            AddOverflow(key, phrase);
-        } else {
-            Insert(s, key, phrase);
-        }
-        w_ = single;
+    std::int32_t SingleOf(char16_t unit) {
+        const std::int32_t single = unit < kSmall ? small_[unit] : -1;
+        return single >= 0 ? single : Single(unit);
     }
 
     void Insert(std::uint64_t* s, std::uint64_t key, std::int32_t phrase) {
@@ -88,7 +68,7 @@ private:
     // The table becomes a map when a phrase no longer fits a slot.
     void ToOverflow();
     void AddOverflow(std::uint64_t key, std::int32_t phrase);
-    void StepOverflow(std::uint64_t key, std::int32_t single);
+    void StepOverflow(char16_t unit);
 
     std::int32_t NewPhrase(std::uint32_t info) {
         if (dictSize_ >= infoSize_) MoreInfo();
