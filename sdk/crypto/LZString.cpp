@@ -174,7 +174,7 @@ void Compressor::Push(const char16_t* units, std::size_t count) {
     while (p != end && !overflow_) {
         const char16_t unit = *p++;
         const std::uint64_t key = (static_cast<std::uint64_t>(w) << 16) | unit;
-        std::size_t i = static_cast<std::size_t>((key * kHash) >> shift);
+        std::size_t i = (static_cast<std::size_t>(w) + ((unit * kHash) >> shift)) & mask;
         std::uint64_t slot = slots[i];
         while (slot != 0 && (slot >> kPhraseBits) != key) {
             i = (i + 1) & mask;

@@ -43,9 +43,15 @@ private:
     static constexpr std::uint64_t kHash = 0x9E3779B97F4A7C15ull;
     struct Scratch;
 
+    // Where the walk starts looking for (w, unit): the phrase plus a hash of the unit. The unit is
+    // known ahead of the phrase, so its hash is off the walk's chain of dependent steps, which is
+    // then one addition and one load per unit. Phrases are numbered in sequence, so they spread.
+    static std::size_t Start(std::uint64_t key, int shift, std::size_t mask) {
+        return static_cast<std::size_t>((key >> 16) + (((key & 0xFFFFu) * kHash) >> shift)) & mask;
+    }
     // The slot holding key, or the free slot where it belongs.
     std::uint64_t* Probe(std::uint64_t key) {
-        std::size_t i = static_cast<std::size_t>((key * kHash) >> shift_);
+        std::size_t i = Start(key, shift_, mask_);
         for (;; i = (i + 1) & mask_) {
             std::uint64_t* s = slots_ + i;
             if (*s == 0 || (*s >> kPhraseBits) == key) return s;
