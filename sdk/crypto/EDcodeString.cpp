@@ -71,6 +71,8 @@ public:
         return it == other_.end() ? -1 : it->second;
     }
     std::int64_t Base() const { return static_cast<std::int64_t>(digits_.size()); }
+    // Position of each ASCII unit, -1 for one that is not in the key.
+    const std::array<int, 128>& AsciiPositions() const { return positions_; }
 
 private:
     static constexpr std::uint32_t kAscii = 128;
@@ -256,9 +258,40 @@ std::optional<std::string> EDcodeString::Unscramble(std::u16string_view units, s
         value = 0;
         return piece(v);
     };
+    // The value of a short form's capital, per letter.
+    std::array<std::int64_t, 26> shortHigh{};
+    for (int letter = 0; letter < 26; ++letter)
+        shortHigh[letter] = digits.Position(static_cast<char16_t>(u'A' + letter)) * base;
+    const std::array<int, 128>& position = digits.AsciiPositions();
+    auto ascii = [](char16_t u) { return u < 128 && !IsShortForm(u); };
+
     const std::size_t n = units.size();
     std::size_t i = 0;
     while (i < n) {
+        // The common run: whole groups of the two common shapes, all of ASCII units.
+        while (digitsInGroup == 0 && i < n) {
+            const char16_t u = units[i];
+            std::int64_t v;
+            if (IsShortForm(u)) {
+                if (i + 1 >= n || !ascii(units[i + 1])) break;
+                v = shortHigh[u - u'a'] + position[units[i + 1]];
+                i += 2;
+            } else {
+                if (!plain || i + 3 >= n || !ascii(u) || !ascii(units[i + 1]) || !ascii(units[i + 2]) ||
+                    !ascii(units[i + 3]))
+                    break;
+                v = ((position[u] * base + position[units[i + 1]]) * base + position[units[i + 2]]) * base +
+                    position[units[i + 3]];
+                i += 4;
+            }
+            lastPiece = out;
+            if (v >= 0 && v < 0x80) {
+                *out++ = static_cast<char>(v);
+            } else if (!AppendPiece(v, out)) {
+                return release(), std::nullopt;
+            }
+        }
+        if (i >= n) break;
         const char16_t u = units[i];
         if (digitsInGroup == 0) {
             if (IsShortForm(u)) {
