@@ -83,11 +83,20 @@ private:
 
     int MakeGroup(std::uint32_t value, char16_t* out) const {
         // Successive division keeps only the four low digits and never overflows, whatever the base.
-        const std::uint64_t base = digits_.size();
+        // Keys are short, so the division is the 32-bit one, which takes half the time.
         char16_t c[4];
-        for (int i = 3; i >= 0; --i) {
-            c[i] = digits_[value % base];
-            value = static_cast<std::uint32_t>(value / base);
+        if (digits_.size() <= UINT32_MAX) {
+            const auto base = static_cast<std::uint32_t>(digits_.size());
+            for (int i = 3; i >= 0; --i) {
+                c[i] = digits_[value % base];
+                value /= base;
+            }
+        } else {
+            const std::uint64_t base = digits_.size();
+            for (int i = 3; i >= 0; --i) {
+                c[i] = digits_[value % base];
+                value = static_cast<std::uint32_t>(value / base);
+            }
         }
         return Shape(c[0], c[1], c[2], c[3], out);
     }

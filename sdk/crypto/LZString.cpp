@@ -320,20 +320,25 @@ private:
     int count_ = 0;
 };
 
-// Past its limit the writer refuses: the reader sees Full() and fails the call.
+// Past its limit the writer refuses: the reader sees Full() and fails the call. The buffer keeps
+// kSlack units beyond what is written, so that a short phrase is copied as one 16-byte block.
 class Writer {
 public:
-    Writer(std::u16string& units, std::size_t limit) : units_(units), limit_(limit) {
+    static constexpr std::size_t kSlack = 8;
+
+    Writer(std::u16string& units, std::size_t limit)
+        : units_(units), limit_(std::min(limit, units.max_size() - kSlack)) {
         if (units_.size() < 256) units_.resize(256);
         data_ = units_.data();
     }
     std::size_t Size() const { return size_; }
 
-    // The one place where the output grows: by doubling (amortised linear), never past the limit.
+    // The one place where the output grows: by doubling (amortised linear), never past the limit
+    // (and its slack).
     bool Room(std::size_t more) {
         if (more > limit_ - size_) return false;
-        if (units_.size() - size_ >= more) return true;
-        units_.resize(std::min(std::max(units_.size() * 2, size_ + more), limit_));
+        if (units_.size() - size_ >= more + kSlack) return true;
+        units_.resize(std::min(std::max(units_.size() * 2, size_ + more + kSlack), limit_ + kSlack));
         data_ = units_.data();
         return true;
     }
@@ -348,8 +353,12 @@ public:
         const std::size_t at = size_;
         const char16_t* from = data_ + phrase.start;
         char16_t* to = data_ + at;
-        if (phrase.length <= 8) {
-            for (std::size_t i = 0; i < phrase.length; ++i) to[i] = from[i];
+        if (phrase.length <= kSlack) {
+            // Read whole before it is written: the block may reach into where it goes. What lies past
+            // the phrase is written over next.
+            char block[kSlack * sizeof(char16_t)];
+            std::memcpy(block, from, sizeof block);
+            std::memcpy(to, block, sizeof block);
         } else {
             std::memcpy(to, from, phrase.length * sizeof(char16_t));
         }
