@@ -296,30 +296,51 @@ struct Phrase {
     std::size_t length;
 };
 
+// The data's bits packed in order, eight to a byte, with eight bytes of zeros after them: a code
+// is one unaligned load and a shift.
 class Reader {
 public:
-    explicit Reader(std::string_view input) : p_(input.data()), end_(input.data() + input.size()) {}
+    // Fails (false) on a character outside the alphabet.
+    static bool Pack(std::string_view input, std::vector<std::uint8_t>& packed) {
+        packed.resize(input.size() * 6 / 8 + 16);
+        std::uint8_t* out = packed.data();
+        std::uint64_t buffer = 0;
+        int count = 0;
+        for (char c : input) {
+            const std::int8_t bits = kBitsOfSymbol[static_cast<unsigned char>(c)];
+            if (bits < 0) return false;
+            buffer |= static_cast<std::uint64_t>(bits) << count;
+            count += 6;
+            if (count >= 48) {
+                std::memcpy(out, &buffer, 8);  // six bytes are whole; the rest is written again
+                out += 6;
+                buffer >>= 48;
+                count -= 48;
+            }
+        }
+        std::memcpy(out, &buffer, 8);
+        std::memset(out + 8, 0, 8);
+        return true;
+    }
+
+    Reader(const std::vector<std::uint8_t>& packed, std::size_t characters)
+        : data_(packed.data()), bits_(characters * 6) {}
 
     // False once the data runs out: truncated data never reads as zeros.
     bool Read(int bits, std::uint32_t& result) {
-        while (count_ <= 64 - 6 && p_ < end_) {
-            buffer_ |= static_cast<std::uint64_t>(kBitsOfSymbol[static_cast<unsigned char>(*p_++)]) << count_;
-            count_ += 6;
-        }
-        if (count_ < bits) return false;
-        result = static_cast<std::uint32_t>(buffer_ & ((std::uint64_t{1} << bits) - 1));
-        buffer_ >>= bits;
-        count_ -= bits;
+        if (bits_ - at_ < static_cast<std::size_t>(bits)) return false;
+        std::uint64_t word;
+        std::memcpy(&word, data_ + at_ / 8, 8);
+        result = static_cast<std::uint32_t>((word >> (at_ % 8)) & ((std::uint64_t{1} << bits) - 1));
+        at_ += static_cast<std::size_t>(bits);
         return true;
     }
 
 private:
-    const char* p_;
-    const char* end_;
-    std::uint64_t buffer_ = 0;
-    int count_ = 0;
+    const std::uint8_t* data_;
+    std::size_t bits_;
+    std::size_t at_ = 0;
 };
-
 // Past its limit the writer refuses: the reader sees Full() and fails the call. The buffer keeps
 // kSlack units beyond what is written, so that a short phrase is copied as one 16-byte block.
 class Writer {
@@ -375,6 +396,7 @@ private:
 
 struct DecompressScratch {
     std::vector<Phrase> phrases;
+    std::vector<std::uint8_t> packed;
 };
 
 }  // namespace
@@ -382,26 +404,25 @@ struct DecompressScratch {
 bool Decompress(std::string_view input, std::u16string& units, std::size_t& length, std::size_t maxUnits) {
     length = 0;
     if (input.empty()) return false;
-    for (char c : input) {
-        if (kBitsOfSymbol[static_cast<unsigned char>(c)] < 0) return false;
-    }
     static thread_local DecompressScratch scratch;
     std::vector<Phrase>& phrases = scratch.phrases;
     // Emptied on the way out, keeping its size for the next call.
     struct Release {
-        std::vector<Phrase>& phrases;
+        DecompressScratch& scratch;
         ~Release() {
-            if (phrases.capacity() * sizeof(Phrase) > kKeepBytes) {
-                std::vector<Phrase>().swap(phrases);
+            if (scratch.phrases.capacity() * sizeof(Phrase) > kKeepBytes) {
+                std::vector<Phrase>().swap(scratch.phrases);
             } else {
-                phrases.clear();
+                scratch.phrases.clear();
             }
+            if (scratch.packed.capacity() > kKeepBytes) std::vector<std::uint8_t>().swap(scratch.packed);
         }
-    } release{phrases};
+    } release{scratch};
+    if (!Reader::Pack(input, scratch.packed)) return false;
     phrases.reserve(input.size() + 3);
     phrases.assign(3, Phrase{0, 0});  // 0-2 are the codes and hold nothing
 
-    Reader reader(input);
+    Reader reader(scratch.packed, input.size());
     Writer out(units, maxUnits);
     auto readLiteral = [&](std::uint32_t code) {
         std::uint32_t unit = 0;
