@@ -12,6 +12,8 @@
 
 namespace assets {
 
+struct ReadAhead;
+
 class Resources {
 public:
     template <class T>
@@ -26,7 +28,11 @@ public:
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path) {
         return LoadAsync(path, TypeOf<T>());
     }
+    // The files are read on a worker meanwhile; the next frame imports them.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, const AssetType& type);
+
+private:
+    static std::shared_ptr<Asset> Load(const std::string& path, const AssetType& type, ReadAhead* ahead);
 };
 
 }  // namespace assets

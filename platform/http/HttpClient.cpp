@@ -70,6 +70,8 @@ HttpClient::HttpClient(std::chrono::milliseconds timeout) : timeout_(timeout) { 
 
 HttpClient::~HttpClient() { Dispose(); }
 
+void HttpClient::PrepareAhead() { engine::Worker::Run(GlobalInit); }
+
 void HttpClient::Dispose() { life_.End(); }
 
 void HttpClient::Post(const std::string& url, Callback callback) {

@@ -47,6 +47,9 @@ public:
 
     explicit HttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     ~HttpClient();
+    // Sets up the transfer library (its TLS too) on a worker now, so that the first client made on
+    // the main thread does not do it there. A client made meanwhile waits for that set-up to end.
+    static void PrepareAhead();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 

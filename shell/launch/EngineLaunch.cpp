@@ -3,6 +3,7 @@
 #include "framework/core/App.h"
 #include "framework/fsm/IProcessManager.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "sdk/crypto/RSACrypto.h"
 #include "shell/launch/DefaultBootstrap.h"
 #include "shell/launch/LaunchProcess.h"
@@ -26,8 +27,10 @@ void EngineLaunch::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
     // The login needs the pair; its prime search would stall a frame on the main thread.
     RSACrypto::StartGenerateRSAKey();
-    // So would parsing the first UI packages' descriptions, which the main states load a few frames on.
+    // So would parsing the first UI packages' descriptions, which the main states load a few frames on,
+    // and setting up the network library for the network module.
     PaneManager::PrepareAhead(MainInitState::kPackages);
+    http::HttpClient::PrepareAhead();
 }
 
 void EngineLaunch::Start() { Initialize(); }
