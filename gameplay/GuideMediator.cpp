@@ -1,13 +1,13 @@
 #include "gameplay/GuideMediator.h"
 
-#include <string>
-
 #include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
 #include "framework/data/IDataManager.h"
 #include "framework/event/EventDefine.h"
 #include "framework/event/IEventManager.h"
 #include "rewards/guide/FirstRedGuide.h"
+#include "rewards/guide/MainCashGuide1.h"
+#include "rewards/guide/MainCashGuide2.h"
 
 namespace game {
 
@@ -23,7 +23,9 @@ void GuideMediator::OnInit() {
 }
 
 void GuideMediator::CheckGuide() {
-    if (!guideData || guideData->Step > 1) return;
+    // A step saved while it ran (the last cash hint, left by closing the app) is taken up again after
+    // the steps before it, so a saved step 2 is not counted as done unseen.
+    if (!guideData || guideData->Step > kLastStep) return;
     // One per-frame check, however often the guide is asked for.
     if (!updating) {
         fw::App::OnUpdate.Add(lang::Delegate<void(float, float)>(this, &GuideMediator::OnUpdate));
@@ -51,13 +53,17 @@ void GuideMediator::OnUpdate(float, float) {
         CompleteGuide();
 }
 
-// Steps 1 and 2 (the two cash-window guides) come with the cash window; until then there is no object,
-// and the saved step stays where it is.
 std::unique_ptr<INewPlayerGuide> GuideMediator::Create(int step) {
-    if (step == 0) return std::make_unique<FirstRedGuide>();
-    if (step >= 1 && step <= 2)
-        fw::LogUtil::LogWaring("GuideMediator::Create->新手引导步骤未接入,跳过 step " + std::to_string(step));
-    return nullptr;
+    switch (step) {
+        case 0:
+            return std::make_unique<FirstRedGuide>();
+        case 1:
+            return std::make_unique<MainCashGuide1>();
+        case 2:
+            return std::make_unique<MainCashGuide2>();
+        default:
+            return nullptr;
+    }
 }
 
 void GuideMediator::CompleteGuide() {

@@ -32,7 +32,10 @@ public:
     // True while a guide step or the level-1 tap guide runs.
     bool IsGuide = false;
 
-    // Starts the saved step (0 or 1), or enters the running one again.
+    // The last guide step: the first big red packet (0) and the two cash hints (1, 2).
+    static constexpr int kLastStep = 2;
+
+    // Starts the saved step, or enters the running one again.
     void CheckGuide();
     // Each frame while a sequence runs: a completed step gives way to the next.
     void OnUpdate(float deltaTime, float unscaledDeltaTime);

@@ -13,6 +13,8 @@ struct FirstRedGuide::State {
     bool completed = false;
     // The packet is asked for or shown: entering again waits for it.
     bool running = false;
+
+    void OnCallback(int result);
 };
 
 FirstRedGuide::FirstRedGuide() : state(std::make_shared<State>()) {}
@@ -20,10 +22,14 @@ FirstRedGuide::~FirstRedGuide() = default;
 
 bool FirstRedGuide::IsCompleted() { return state->completed; }
 
-void FirstRedGuide::OnCallback(int) {
-    state->completed = true;
-    state->running = false;
+// The packet window also reports a failed claim, which paid nothing: the step then stays open, and
+// its next entry asks for the packet again.
+void FirstRedGuide::State::OnCallback(int result) {
+    running = false;
+    if (result != WinBabyReward::kClaimFailed) completed = true;
 }
+
+void FirstRedGuide::OnCallback(int result) { state->OnCallback(result); }
 
 void FirstRedGuide::OnEnter() {
     if (state->completed || state->running) return;
@@ -41,11 +47,8 @@ void FirstRedGuide::OnEnter() {
                     data->freeValue = result.Data->freeValue;
                     data->showHigest = result.Data->showHigest;
                 }
-                data->Callback = [weak](int) {
-                    if (std::shared_ptr<State> s = weak.lock()) {
-                        s->completed = true;
-                        s->running = false;
-                    }
+                data->Callback = [weak](int claim) {
+                    if (std::shared_ptr<State> s = weak.lock()) s->OnCallback(claim);
                 };
                 auto* ui = fw::App::Module<fw::IUIManager>();
                 if (!ui) {

@@ -17,6 +17,7 @@
 #include "gameplay/GameScene.h"
 #include "gameplay/GuideMediator.h"
 #include "gameplay/WinGameGuide.h"
+#include "rewards/cash/WinCashMain.h"
 #include "gameplay/board/RuntimeGameData.h"
 #include "platform/engine/Random.h"
 #include "platform/gui/GComponent.h"
@@ -94,13 +95,14 @@ TEST(PlayLevelOne, TheGuideLeadsTheFirstTripleAndThePlayerMeetsTheGoal) {
     // Then the sequencer's first step: the first big red packet, which the player claims.
     EXPECT_GT(game.TimeOf("player: press WinBabyReward content.ButtonGet"), lastGuideTap);
     EXPECT_FALSE(fw::App::Module<fw::IUIManager>()->IsOpen<game::WinGameGuide>());
-    EXPECT_FALSE(game::GuideMediator::Instance()->IsGuide);
-    // The red packet's step is done; the cash steps are not here yet: asking again finds none.
+    // The red packet's step is done; the first cash step waits for level 2, and asking again on
+    // level 1 shows nothing.
     game::GuideMediator::Instance()->CheckGuide();
     game::GuideMediator::Instance()->CheckGuide();
-    game.RunFor(0.5);
+    game.RunFor(1);
     EXPECT_EQ(game::GuideMediator::Instance()->Data()->Step, 1);
-    EXPECT_FALSE(game::GuideMediator::Instance()->IsGuide);
+    EXPECT_TRUE(game::GuideMediator::Instance()->IsGuide);
+    EXPECT_FALSE(fw::App::Module<fw::IUIManager>()->IsOpen<game::WinCashMain>());
 
     // One report per cleared triple, and the goal ends the level: the pass animation, then the pass.
     EXPECT_GE(triples, 1);

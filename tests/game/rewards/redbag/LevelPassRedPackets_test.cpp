@@ -98,7 +98,7 @@ TEST_F(LevelPassRed, TheLevelPacketShowsYuanOrDiamondsAndPlaysTheLargerOnesAnima
 }
 
 TEST_F(LevelPassRed, ClosingTheLevelPacketReentersTheGuide) {
-    GuideMediator::Instance()->Data()->Step = 2;
+    GuideMediator::Instance()->Data()->Step = 3;
     manager->Show<WinAppleRed>(std::make_shared<WinAppleRedData>(WinAppleRedData{0, 10, 0}));
     ASSERT_NE(OpenWindow<WinAppleRed>(), nullptr);
     manager->Close<WinAppleRed>();
@@ -174,7 +174,7 @@ TEST_F(LevelPassRed, TheFirstBigPacketsClaimCreditsTheServersAmountAndTellsTheOp
     }
 }
 
-TEST_F(LevelPassRed, AFailedFirstPacketLetsTheGuideGoOn) {
+TEST_F(LevelPassRed, AFailedFirstPacketLeavesTheStepOpenForItsNextEntry) {
     GuideMediator::Instance()->Data()->Step = 0;
     GuideMediator::Instance()->CheckGuide();
     world.Step(2);
@@ -188,14 +188,28 @@ TEST_F(LevelPassRed, AFailedFirstPacketLetsTheGuideGoOn) {
     world.Step(2);
     EXPECT_EQ(net->Count("redbag/babyReward1"), 1);
 
+    // The claim fails: nothing is paid and the step stays where it is.
     Baby()->ButtonGet->FireClick();
     world.Step(2);
     net->Answer("getFreeReward", 200, R"({"error":5})");
     world.Step(4);
     EXPECT_FALSE(manager->IsOpen<WinBabyReward>());
-    EXPECT_EQ(GuideMediator::Instance()->Data()->Step, 1);
-    EXPECT_FALSE(GuideMediator::Instance()->IsGuide) << "the sign-in push is not held back";
+    EXPECT_EQ(GuideMediator::Instance()->Data()->Step, 0);
+    EXPECT_TRUE(GuideMediator::Instance()->IsGuide);
     EXPECT_EQ(toasts, std::vector<std::string>{"领取失败,请稍后再试"});
+
+    // Its next entry asks for the packet afresh, and a good claim ends the step.
+    GuideMediator::Instance()->CheckGuide();
+    world.Step(2);
+    EXPECT_EQ(net->Count("redbag/babyReward1"), 2);
+    net->Answer("redbag/babyReward1", 200, R"({"error":0,"needVideo":0,"freeValue":250,"showHigest":0})");
+    ASSERT_NE(OpenWindow<WinBabyReward>(), nullptr);
+    EXPECT_EQ(Baby()->t_number1->text(), "2.5元");
+    Baby()->ButtonGet->FireClick();
+    world.Step(2);
+    net->Answer("getFreeReward", 200, R"({"error":0,"uMoney":350,"currentUMoney":0,"currentWXCoin":0})");
+    world.Step(4);
+    EXPECT_EQ(GuideMediator::Instance()->Data()->Step, 1);
 }
 
 }  // namespace
