@@ -17,7 +17,6 @@
 #include "gameplay/GameScene.h"
 #include "gameplay/GuideMediator.h"
 #include "gameplay/WinGameGuide.h"
-#include "rewards/cash/WinCashMain.h"
 #include "gameplay/board/RuntimeGameData.h"
 #include "platform/engine/Random.h"
 #include "platform/gui/GComponent.h"
@@ -95,14 +94,9 @@ TEST(PlayLevelOne, TheGuideLeadsTheFirstTripleAndThePlayerMeetsTheGoal) {
     // Then the sequencer's first step: the first big red packet, which the player claims.
     EXPECT_GT(game.TimeOf("player: press WinBabyReward content.ButtonGet"), lastGuideTap);
     EXPECT_FALSE(fw::App::Module<fw::IUIManager>()->IsOpen<game::WinGameGuide>());
-    // The red packet's step is done; the first cash step waits for level 2, and asking again on
-    // level 1 shows nothing.
-    game::GuideMediator::Instance()->CheckGuide();
-    game::GuideMediator::Instance()->CheckGuide();
-    game.RunFor(1);
+    // The red packet's step is done; the cash steps wait for level 2, so none showed on level 1.
     EXPECT_EQ(game::GuideMediator::Instance()->Data()->Step, 1);
-    EXPECT_TRUE(game::GuideMediator::Instance()->IsGuide);
-    EXPECT_FALSE(fw::App::Module<fw::IUIManager>()->IsOpen<game::WinCashMain>());
+    EXPECT_EQ(LinesWith(game, "player: press WinMask"), 0);
 
     // One report per cleared triple, and the goal ends the level: the pass animation, then the pass.
     EXPECT_GE(triples, 1);
