@@ -18,6 +18,14 @@ struct GuideHole {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// An action that runs a guide's member while the guide lives; self is the guide's own handle.
+template <class Guide>
+lang::Action WhileAlive(const std::shared_ptr<Guide*>& self, void (Guide::*member)()) {
+    return lang::Action([weak = std::weak_ptr<Guide*>(self), member] {
+        if (std::shared_ptr<Guide*> guide = weak.lock()) ((*guide)->*member)();
+    });
+}
+
 class CashGuideMask {
 public:
     static constexpr float kMaskDelay = 0.5f;

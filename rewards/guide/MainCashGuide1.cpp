@@ -25,30 +25,19 @@ void MainCashGuide1::OnEnter() {
         return;
     lowEcpm = CashGuideMask::BestLoadedEcpm() < CashGuideMask::kHighEcpm;
     ui->Show<WinCashMain>();
-    std::weak_ptr<MainCashGuide1*> weak = self;
     if (lowEcpm)
-        mask.OpenLater<WinMask1>(lang::Action([weak] {
-            if (auto s = weak.lock()) (*s)->SetMask1();
-        }));
+        mask.OpenLater<WinMask1>(WhileAlive(self, &MainCashGuide1::SetMask1));
     else
-        mask.OpenLater<WinMask>(lang::Action([weak] {
-            if (auto s = weak.lock()) (*s)->SetMask();
-        }));
+        mask.OpenLater<WinMask>(WhileAlive(self, &MainCashGuide1::SetMask));
 }
 
 void MainCashGuide1::SetMask() {
-    std::weak_ptr<MainCashGuide1*> weak = self;
-    auto context = CashGuideMask::Context(kWithdrawHole, lang::Action([weak] {
-                                              if (auto s = weak.lock()) (*s)->OnClick();
-                                          }));
+    auto context = CashGuideMask::Context(kWithdrawHole, WhileAlive(self, &MainCashGuide1::OnClick));
     if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinMask>(context, -1, fw::UILayer::Overlay);
 }
 
 void MainCashGuide1::SetMask1() {
-    std::weak_ptr<MainCashGuide1*> weak = self;
-    auto context = CashGuideMask::Context(kLevelTableHole, lang::Action([weak] {
-                                              if (auto s = weak.lock()) (*s)->OnClick();
-                                          }));
+    auto context = CashGuideMask::Context(kLevelTableHole, WhileAlive(self, &MainCashGuide1::OnClick));
     if (auto* ui = fw::App::Module<fw::IUIManager>())
         ui->Show<WinMask1>(context, -1, fw::UILayer::Overlay, fw::NavigationMode::None);
 }

@@ -19,17 +19,11 @@ void MainCashGuide2::OnEnter() {
     auto* ui = fw::App::Module<fw::IUIManager>();
     if (!ui) return;
     if (!ui->IsOpen<WinCashMain>()) ui->Show<WinCashMain>();
-    std::weak_ptr<MainCashGuide2*> weak = self;
-    mask.OpenLater<WinMask2>(lang::Action([weak] {
-        if (auto s = weak.lock()) (*s)->SetMask();
-    }));
+    mask.OpenLater<WinMask2>(WhileAlive(self, &MainCashGuide2::SetMask));
 }
 
 void MainCashGuide2::SetMask() {
-    std::weak_ptr<MainCashGuide2*> weak = self;
-    auto context = CashGuideMask::Context(kLowerHole, lang::Action([weak] {
-                                              if (auto s = weak.lock()) (*s)->OnClick();
-                                          }));
+    auto context = CashGuideMask::Context(kLowerHole, WhileAlive(self, &MainCashGuide2::OnClick));
     if (auto* ui = fw::App::Module<fw::IUIManager>()) ui->Show<WinMask2>(context, -1, fw::UILayer::Overlay);
 }
 
