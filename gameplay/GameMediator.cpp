@@ -148,6 +148,7 @@ void GameMediator::Initialize(gui::GComponent* mainBoxView, gui::GComponent* sel
     if (auto* ui = fw::App::Module<fw::IUIManager>()) resolution = ui->Resolution();
     const float scale = resolution.x > 0 && resolution.y / resolution.x < 1.9f ? 0.6f : 0.9f;
     mainBox->SetScale(scale, scale);
+    initRefreshData();
 }
 
 // ---- the level request
@@ -213,6 +214,7 @@ void GameMediator::ResetGame() { StartGame(curLevel, true); }
 void GameMediator::StopGame() { Reset(); }
 
 void GameMediator::Reset() {
+    AbortRefresh();
     initialized = false;
     needUpdatePosition = false;
     needCheckMatch = false;
@@ -259,6 +261,7 @@ gui::GButton* GameMediator::TakeIconView(int type) {
 }
 
 void GameMediator::ResumeGameItem() {
+    AbortRefresh();
     initialized = false;
     auto& data = *runtimeGameData;
     // A tile that still shows a view (a resume within the run) gives it back first.
@@ -322,8 +325,9 @@ void GameMediator::ResumeGameItem() {
     Raise(fw::BlockInitDone);
 }
 
-void GameMediator::Update(float deltaTime, float) {
+void GameMediator::Update(float deltaTime, float unscaleTime) {
     UpdateCheckMatch();
+    updateRefreshFrame(deltaTime, unscaleTime);
     UpdateAnimation(deltaTime);
 }
 

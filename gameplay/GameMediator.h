@@ -5,6 +5,7 @@
 // The board reaches the in-game window only through its three containers (MainBox with its 201 layer
 // containers, SelectedBox, specialBox), the tile views of the tile-view pool, the queued board
 // events and the window's lock; the window hands the containers over with Initialize.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "gameplay/GamePropData.h"
 #include "gameplay/board/BoardRecords.h"
 #include "gameplay/board/MapSetting.h"
+#include "gameplay/board/RefreshRecords.h"
 #include "lang/Delegate.h"
 #include "platform/engine/Routine.h"
 #include "platform/gui/Types.h"
@@ -232,6 +234,33 @@ public:
     void PlayExplosion(gui::GComponent* parent, gui::Vector2 point);
     bool RandomCleaning() const { return randomCleaning; }
 
+    // ---- shuffle prop
+    // The inner and outer orbit radius, the squared capture distance and the seconds of orbiting.
+    static constexpr float CIRCLE_RADIUS_MIN = 100;
+    static constexpr float CIRCLE_RADIUS_MAX = 250;
+    static constexpr float CIRCLE_RANGE = 25;
+    static constexpr float CIRCLE_TIME = 3;
+    // The record pools and the orbit centre, the middle of the board container.
+    void initRefreshData();
+    // Starts a shuffle of the kinds of the tiles in the board cells; false when the board is not
+    // initialized, a shuffle runs or the goal is met.
+    bool StartRefresh();
+    void getBlockPointList();
+    // A new list of the same elements in an order drawn uniformly among all orders, by a generator
+    // seeded afresh for the call; the input is not changed.
+    template <class T>
+    static std::vector<T> DisorderItems(const std::vector<T>& list) {
+        const std::vector<std::size_t> places = DisorderPlaces(list.size());
+        std::vector<T> result;
+        result.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            result.insert(result.begin() + static_cast<std::ptrdiff_t>(places[i]), list[i]);
+        return result;
+    }
+    // One frame of the shuffle; allocates nothing.
+    void updateRefreshFrame(float deltaTime, float unscaleTime);
+    bool RefreshRunning() const { return running; }
+
     // ---- relife and extra slot
     // For diamonds.
     void ReLife(ReLifeCallback callback);
@@ -275,6 +304,11 @@ private:
     void OnCombeEnd();
     void OnBarFull();
 
+    // Shuffle: where each element of a list goes in turn, from 0 to the count placed before it.
+    static std::vector<std::size_t> DisorderPlaces(std::size_t count);
+    // A shuffle under way when its board is cleared or rebuilt ends at once.
+    void AbortRefresh();
+
     // Props.
     void HoldPropRequests(float seconds);
     void ReleasePropRequests();
@@ -316,6 +350,12 @@ private:
     bool relifeRunning = false;
     int relifeTimeoutTimer = 0;
     ClearPlan clearing;  // the clear under way
+    std::vector<std::shared_ptr<FlyRefreshData>> flyRefreshes;
+    std::vector<std::shared_ptr<ReturnRefreshData>> returnRefreshes;
+    fw::IObjectPool<FlyRefreshData>* flyDataPool = nullptr;
+    fw::IObjectPool<ReturnRefreshData>* returnDataPool = nullptr;
+    gui::Vector2 circleCenter;  // in the board container
+    bool running = false;
     int combeCount = 0;
     int combeTimer = 0;  // 0: none
     int levelRetryTimer = 0;

@@ -137,8 +137,7 @@ bool GameMediator::CanUseClear() const {
            !CheckGoalAccomplished();
 }
 
-// The shuffle has no control and no board action here.
-bool GameMediator::CanUseShuffle() const { return initialized && !CheckGoalAccomplished(); }
+bool GameMediator::CanUseShuffle() const { return initialized && !running && !CheckGoalAccomplished(); }
 
 // ---- one request at a time
 
@@ -243,7 +242,7 @@ void GameMediator::UserProp(int index) {
             canUse = false;
         }
     } else if (index == prop::kShuffle) {
-        fw::LogUtil::LogWaring("GameMediator::UserProp->洗牌未接入,道具保留");
+        canUse = CanUseShuffle();
     }
     if (!canUse) return;
     if (PropBusy()) {
@@ -254,7 +253,9 @@ void GameMediator::UserProp(int index) {
     RequestUseProp(index, BaseCallback([this, index](bool ok, std::shared_ptr<fw::BaseNetReceiveData>) {
         ReleasePropRequests();
         if (!ok) return;
-        if (index == prop::kClear)
+        if (index == prop::kShuffle)
+            StartRefresh();
+        else if (index == prop::kClear)
             RandomClear(true);
         else if (index == prop::kMoveOut)
             MoveOut();
