@@ -1,11 +1,15 @@
 // The board's own costs on a level of 300 tiles in five layers: generating it, one tap until the
-// board has settled (the insert and the cover updates around the picked cell), and one frame of play
-// with tiles in flight. The board runs in its own process, on the framework's modules with the
-// game's pools and events and a server that never answers.
+// board has settled (the insert and the cover updates around the picked cell), one frame of play
+// with tiles in flight, and one frame of a shuffle with every tile in flight. The board runs in its
+// own process, on the framework's modules with the game's pools and events and a server that never
+// answers.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,32 @@
 #include "tests/game/gameplay/BoardTables.h"
 #include "tests/game/sdk/AdTestSupport.h"
 #include "tests/support/World.h"
+
+// Every allocation of the process is counted, so that a step can show it allocates nothing. All the
+// plain forms are replaced together, so that each block goes back the way it came.
+std::atomic<long> gAllocations{0};
+
+namespace {
+void* Allocate(std::size_t size) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* AllocateOrThrow(std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,6 +104,7 @@ game::GameMediator* Board() {
         auto* scene = gui::New<gui::GComponent>();
         auto* main = gui::New<gui::GComponent>();
         main->SetName("MainBox");
+        main->SetSize(704, 792);
         for (int i = 0; i < 201; ++i) main->AddChild(gui::New<gui::GComponent>());
         scene->AddChild(main);
         auto* selected = gui::New<gui::GComponent>();
@@ -151,5 +182,28 @@ void BM_PlayFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of a shuffle of the whole board at 60 frames a second: every view out to the orbit,
+// round it and back. Once the pools hold a shuffle's records the step allocates nothing; a frame
+// that does fails the run.
+void BM_ShuffleFrame(benchmark::State& state) {
+    NewBoard();
+    Board()->StartRefresh();
+    while (Board()->RefreshRunning()) Board()->updateRefreshFrame(1.0f / 60, 1.0f / 60);
+    long allocations = 0;
+    for (auto _ : state) {
+        if (!Board()->RefreshRunning()) {
+            state.PauseTiming();
+            Board()->StartRefresh();
+            state.ResumeTiming();
+        }
+        const long before = gAllocations.load(std::memory_order_relaxed);
+        Board()->updateRefreshFrame(1.0f / 60, 1.0f / 60);
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations > 0) state.SkipWithError("the shuffle's frame step allocated");
+}
+BENCHMARK(BM_ShuffleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
