@@ -74,12 +74,11 @@ TEST(WithdrawalEndToEnd, TheScriptedPlayerBindsWeChatAndWithdrawsWhatTheAccountH
     EXPECT_EQ(remote->DrawSum, after.drawSum);
     EXPECT_TRUE(remote->IsBind);
 
-    // Kept on disk as soon as it was made: a kill right now would keep it.
-    std::optional<game::CashRecordMap> saved;
-    ASSERT_TRUE(game.RunUntil([&] {
-        saved = SavedRecords(game.DataFolder());
-        return saved && saved->contains(static_cast<int>(game::CashRecordType::MainCash));
-    }, 5));
+    // Kept on disk as soon as it was made: its write was queued then, so once the save worker has
+    // written what it was given (on the real clock, not the game's) the file holds it.
+    fw::SaveUtil::WaitForSaves();
+    const std::optional<game::CashRecordMap> saved = SavedRecords(game.DataFolder());
+    ASSERT_TRUE(saved && saved->contains(static_cast<int>(game::CashRecordType::MainCash)));
     const auto& list = saved->at(static_cast<int>(game::CashRecordType::MainCash));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].money, after.drawSum);
