@@ -1,5 +1,7 @@
 #include "rewards/redbag/WinEliminateRed.h"
 
+#include <memory>
+
 #include "framework/core/App.h"
 #include "lang/Format.h"
 #include "platform/gui/Controller.h"
@@ -183,9 +185,11 @@ void WinEliminateRed::ShowVideo(bool force) {
     if (winType == static_cast<int>(EnumWinEliminateRedType::EliminateBlock))
         ReportUtil2::Report(Report::EventName, Report::button_cy, "砖块红包弹窗-十倍领取");
     const int asked = showing;
+    auto answered = std::make_shared<bool>(false);
     askingVideo = true;
     RedBagMgr::Instance()->CommonRedShowVideo(
-        RedBagMgr::VideoCallback([this, asked](bool ok, std::shared_ptr<EndVideoNetReceiveData> reply) {
+        RedBagMgr::VideoCallback([this, asked, answered](bool ok, std::shared_ptr<EndVideoNetReceiveData> reply) {
+            *answered = true;
             if (!ok && askingVideo) return;  // refused at once: no video ran
             if (ok && reply) {
                 AddRewardData reward;
@@ -196,6 +200,7 @@ void WinEliminateRed::ShowVideo(bool force) {
                 GameMgr::Instance()->AddCoin(reward);
             }
             if (asked != showing) return;
+            Lock(false);
             OnVideoGet(ok, std::move(reply));
         }),
         RewardAdPositionID::EliminateRed,
@@ -204,6 +209,9 @@ void WinEliminateRed::ShowVideo(bool force) {
             if (asked == showing) CloseWin();
         }));
     askingVideo = false;
+    // Until the video's claim is answered the packet is not the player's to claim again: a free tap
+    // after the video closed would be paid besides the video.
+    if (!*answered) Lock(true);
 }
 
 void WinEliminateRed::OnVideoGet(bool ok, std::shared_ptr<EndVideoNetReceiveData>) {

@@ -203,6 +203,7 @@ TEST_F(EliminateRed, EachClaimAsksTheServerAndCreditsOnlyWhatItGrants) {
             net->Answer("getFreeReward", 417, "");
         } else if (outcome == "video-ok") {
             VideoPlays("rv-1");
+            EXPECT_FALSE(Window()->View()->touchable()) << "locked while the video's claim is out";
             net->Answer("endVideo", 200, R"({"error":0,"currentUMoney":30,"currentWXCoin":0})");
         } else if (outcome == "video-error") {
             HostSays("rv-1", "error");
