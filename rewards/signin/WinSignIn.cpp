@@ -27,6 +27,7 @@
 #include "shell/notice/NoticeMgr.h"
 #include "shell/report/ReportDefine2.h"
 #include "shell/report/ReportUtil2.h"
+#include "shell/ui/ClickBinding.h"
 #include "views/A_Common/vw_ComTipComp.h"
 #include "views/SignIn/vw_CashSignBtn1.h"
 #include "views/SignIn/vw_CashSignItem.h"
@@ -53,16 +54,6 @@ int At(const std::vector<int>& values, int index) {
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : 0;
 }
 
-template <class Button>
-void Listen(Button* button, gui::EventCallback0 handler, bool add) {
-    if (!button) return;
-    if (add) {
-        button->onClick().Add(handler);
-    } else {
-        button->onClick().Remove(handler);
-    }
-}
-
 }  // namespace
 
 ui::vw_SignContent* WinSignIn::Content() const { return view ? view->content : nullptr; }
@@ -80,26 +71,26 @@ void WinSignIn::OnInitialize() {
 
 void WinSignIn::AddEvent() {
     if (ui::vw_SignContent* c = Content()) {
-        Listen(c->btn_close, gui::EventCallback0(this, &WinSignIn::OnClickClose), true);
-        Listen(c->btn_haveSign, gui::EventCallback0(this, &WinSignIn::OnClickClose), true);
-        Listen(c->btn_sign, gui::EventCallback0(this, &WinSignIn::OnClickSign), true);
-        Listen(c->btnExplain, gui::EventCallback0(this, &WinSignIn::OnClickExplain), true);
-        Listen(c->btn_info, gui::EventCallback0(this, &WinSignIn::OnClickCashList), true);
+        ListenClick(c->btn_close, gui::EventCallback0(this, &WinSignIn::OnClickClose), true);
+        ListenClick(c->btn_haveSign, gui::EventCallback0(this, &WinSignIn::OnClickClose), true);
+        ListenClick(c->btn_sign, gui::EventCallback0(this, &WinSignIn::OnClickSign), true);
+        ListenClick(c->btnExplain, gui::EventCallback0(this, &WinSignIn::OnClickExplain), true);
+        ListenClick(c->btn_info, gui::EventCallback0(this, &WinSignIn::OnClickCashList), true);
     }
-    if (view) Listen(view->tip, gui::EventCallback0(this, &WinSignIn::OnclickTip), true);
+    if (view) ListenClick(view->tip, gui::EventCallback0(this, &WinSignIn::OnclickTip), true);
     if (auto* events = fw::App::Module<fw::IEventManager>())
         events->Subscribe(fw::UPDATE_SIGNIN, fw::EventDelegate(this, &WinSignIn::UpdateByServer));
 }
 
 void WinSignIn::RemoveEvent() {
     if (ui::vw_SignContent* c = Content()) {
-        Listen(c->btn_close, gui::EventCallback0(this, &WinSignIn::OnClickClose), false);
-        Listen(c->btn_haveSign, gui::EventCallback0(this, &WinSignIn::OnClickClose), false);
-        Listen(c->btn_sign, gui::EventCallback0(this, &WinSignIn::OnClickSign), false);
-        Listen(c->btnExplain, gui::EventCallback0(this, &WinSignIn::OnClickExplain), false);
-        Listen(c->btn_info, gui::EventCallback0(this, &WinSignIn::OnClickCashList), false);
+        ListenClick(c->btn_close, gui::EventCallback0(this, &WinSignIn::OnClickClose), false);
+        ListenClick(c->btn_haveSign, gui::EventCallback0(this, &WinSignIn::OnClickClose), false);
+        ListenClick(c->btn_sign, gui::EventCallback0(this, &WinSignIn::OnClickSign), false);
+        ListenClick(c->btnExplain, gui::EventCallback0(this, &WinSignIn::OnClickExplain), false);
+        ListenClick(c->btn_info, gui::EventCallback0(this, &WinSignIn::OnClickCashList), false);
     }
-    if (view) Listen(view->tip, gui::EventCallback0(this, &WinSignIn::OnclickTip), false);
+    if (view) ListenClick(view->tip, gui::EventCallback0(this, &WinSignIn::OnclickTip), false);
     if (auto* events = fw::App::Module<fw::IEventManager>())
         events->Unsubscribe(fw::UPDATE_SIGNIN, fw::EventDelegate(this, &WinSignIn::UpdateByServer));
 }
@@ -212,15 +203,15 @@ ui::vw_ComTipComp* TipOf(gui::GComponent* view) {
 
 void WinSignRule::AddEvent() {
     if (ui::vw_ComTipComp* tip = TipOf(view)) {
-        Listen(tip->btn_iknow, gui::EventCallback0(this, &WinSignRule::OnClickClose), true);
-        Listen(tip->btn_close, gui::EventCallback0(this, &WinSignRule::OnClickClose), true);
+        ListenClick(tip->btn_iknow, gui::EventCallback0(this, &WinSignRule::OnClickClose), true);
+        ListenClick(tip->btn_close, gui::EventCallback0(this, &WinSignRule::OnClickClose), true);
     }
 }
 
 void WinSignRule::RemoveEvent() {
     if (ui::vw_ComTipComp* tip = TipOf(view)) {
-        Listen(tip->btn_iknow, gui::EventCallback0(this, &WinSignRule::OnClickClose), false);
-        Listen(tip->btn_close, gui::EventCallback0(this, &WinSignRule::OnClickClose), false);
+        ListenClick(tip->btn_iknow, gui::EventCallback0(this, &WinSignRule::OnClickClose), false);
+        ListenClick(tip->btn_close, gui::EventCallback0(this, &WinSignRule::OnClickClose), false);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "shell/net/HttpNetSetting.h"
 #include "shell/notice/NoticeMgr.h"
 #include "shell/report/ReportUtil.h"
+#include "shell/ui/ClickBinding.h"
 #include "views/A_Common/vw_ButtonCloseGreen.h"
 #include "views/Setting/vw_ButtonSettingSwitch.h"
 #include "views/Setting/vw_ComCopy2.h"
@@ -54,16 +55,6 @@ std::string AvatarOf(bool bound) {
     return kGuestAvatar;
 }
 
-template <class Button>
-void Listen(Button* button, gui::EventCallback0 handler, bool add) {
-    if (!button) return;
-    if (add) {
-        button->onClick().Add(handler);
-    } else {
-        button->onClick().Remove(handler);
-    }
-}
-
 }  // namespace
 
 ui::vw_SetContent* WinSetting::Content() const { return view ? view->comContent : nullptr; }
@@ -80,29 +71,29 @@ void WinSetting::OnInitialize() {
 void WinSetting::AddEvent() {
     ui::vw_SetContent* content = Content();
     if (!content) return;
-    Listen(content->btnClose, gui::EventCallback0(this, &WinSetting::OnClickClose), true);
-    Listen(content->btnMusic, gui::EventCallback0(this, &WinSetting::OnClickMusic), true);
-    Listen(content->btnSound, gui::EventCallback0(this, &WinSetting::OnClickSound), true);
-    Listen(content->btnProtocol, gui::EventCallback0(this, &WinSetting::OnClickProtocol), true);
-    Listen(content->btnConceal, gui::EventCallback0(this, &WinSetting::OnClickConceal), true);
-    Listen(content->btn_unregister, gui::EventCallback0(this, &WinSetting::OnClickBtnUnregister), true);
-    Listen(content->tfCopy, gui::EventCallback0(this, &WinSetting::OnClickCopy), true);
-    Listen(content->btn_feedback, gui::EventCallback0(this, &WinSetting::OnClickFeedBack), true);
-    Listen(content->btnGM, gui::EventCallback0(this, &WinSetting::OnGM), true);
+    ListenClick(content->btnClose, gui::EventCallback0(this, &WinSetting::OnClickClose), true);
+    ListenClick(content->btnMusic, gui::EventCallback0(this, &WinSetting::OnClickMusic), true);
+    ListenClick(content->btnSound, gui::EventCallback0(this, &WinSetting::OnClickSound), true);
+    ListenClick(content->btnProtocol, gui::EventCallback0(this, &WinSetting::OnClickProtocol), true);
+    ListenClick(content->btnConceal, gui::EventCallback0(this, &WinSetting::OnClickConceal), true);
+    ListenClick(content->btn_unregister, gui::EventCallback0(this, &WinSetting::OnClickBtnUnregister), true);
+    ListenClick(content->tfCopy, gui::EventCallback0(this, &WinSetting::OnClickCopy), true);
+    ListenClick(content->btn_feedback, gui::EventCallback0(this, &WinSetting::OnClickFeedBack), true);
+    ListenClick(content->btnGM, gui::EventCallback0(this, &WinSetting::OnGM), true);
 }
 
 void WinSetting::RemoveEvent() {
     ui::vw_SetContent* content = Content();
     if (!content) return;
-    Listen(content->btnClose, gui::EventCallback0(this, &WinSetting::OnClickClose), false);
-    Listen(content->btnMusic, gui::EventCallback0(this, &WinSetting::OnClickMusic), false);
-    Listen(content->btnSound, gui::EventCallback0(this, &WinSetting::OnClickSound), false);
-    Listen(content->btnProtocol, gui::EventCallback0(this, &WinSetting::OnClickProtocol), false);
-    Listen(content->btnConceal, gui::EventCallback0(this, &WinSetting::OnClickConceal), false);
-    Listen(content->btn_unregister, gui::EventCallback0(this, &WinSetting::OnClickBtnUnregister), false);
-    Listen(content->tfCopy, gui::EventCallback0(this, &WinSetting::OnClickCopy), false);
-    Listen(content->btn_feedback, gui::EventCallback0(this, &WinSetting::OnClickFeedBack), false);
-    Listen(content->btnGM, gui::EventCallback0(this, &WinSetting::OnGM), false);
+    ListenClick(content->btnClose, gui::EventCallback0(this, &WinSetting::OnClickClose), false);
+    ListenClick(content->btnMusic, gui::EventCallback0(this, &WinSetting::OnClickMusic), false);
+    ListenClick(content->btnSound, gui::EventCallback0(this, &WinSetting::OnClickSound), false);
+    ListenClick(content->btnProtocol, gui::EventCallback0(this, &WinSetting::OnClickProtocol), false);
+    ListenClick(content->btnConceal, gui::EventCallback0(this, &WinSetting::OnClickConceal), false);
+    ListenClick(content->btn_unregister, gui::EventCallback0(this, &WinSetting::OnClickBtnUnregister), false);
+    ListenClick(content->tfCopy, gui::EventCallback0(this, &WinSetting::OnClickCopy), false);
+    ListenClick(content->btn_feedback, gui::EventCallback0(this, &WinSetting::OnClickFeedBack), false);
+    ListenClick(content->btnGM, gui::EventCallback0(this, &WinSetting::OnGM), false);
 }
 
 void WinSetting::OnShow() {
