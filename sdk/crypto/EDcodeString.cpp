@@ -190,16 +190,10 @@ std::string EDcodeString::EncodeString(std::string_view input, std::string_view 
     // The groups go straight into the compressor: about 2.7 units per byte of a JSON text, and the
     // digit text repeats itself more than the text does.
     lz::Compressor compressor(out, input.size() * 3, input.size() / 4 + 1024);
-    // Written a block at a time: each group takes four places and keeps as many as it has.
-    constexpr std::size_t kBlock = 1024;
-    char16_t block[kBlock + 4];
-    std::size_t used = 0;
+    // Each value's group goes in whole, named by the value: most groups then take one look-up.
     auto push = [&](std::uint32_t value) {
-        used += static_cast<std::size_t>(digits.Group(value, block + used));
-        if (used >= kBlock) {
-            compressor.Push(block, used);
-            used = 0;
-        }
+        char16_t group[4];
+        compressor.PushGroup(value, group, static_cast<std::size_t>(digits.Group(value, group)));
     };
     // The values are the code points of the text read as UTF-16; the first one goes to the end.
     std::size_t pos = 0;
@@ -213,7 +207,6 @@ std::string EDcodeString::EncodeString(std::string_view input, std::string_view 
         }
     }
     push(first);
-    compressor.Push(block, used);
     compressor.Finish();
     return out;
 }

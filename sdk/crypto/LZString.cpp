@@ -54,6 +54,7 @@ const char kSymbolOfBits[64] = {
 struct Compressor::Scratch {
     std::vector<std::uint64_t> slots;
     std::vector<std::uint64_t> moving;  // the live entries while the table grows
+    std::vector<std::uint64_t> groups;
     std::unordered_map<std::uint64_t, std::int32_t> overflow;
     std::vector<std::uint32_t> info;
     std::array<std::int32_t, kSmall> small;
@@ -62,6 +63,7 @@ struct Compressor::Scratch {
     void Trim() {
         if (slots.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(slots);
         if (info.capacity() * sizeof(std::uint32_t) > kKeepBytes) std::vector<std::uint32_t>().swap(info);
+        if (groups.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(groups);
         std::vector<std::uint64_t>().swap(moving);
         std::unordered_map<std::uint64_t, std::int32_t>().swap(overflow);
     }
@@ -86,6 +88,7 @@ Compressor::Compressor(std::string& out, std::size_t unitsHint, std::size_t phra
     slots_ = scratch_->slots.data();
     mask_ = capacity - 1;
     shift_ = 64 - std::countr_zero(capacity);
+    groupsHint_ = phrasesHint;
 
     scratch_->small.fill(-1);
     small_ = scratch_->small.data();
@@ -102,6 +105,18 @@ Compressor::~Compressor() {
     scratch_->inUse = false;
     scratch_->Trim();
     if (ownScratch_) delete scratch_;
+}
+
+// A group's walk ends a phrase about every few groups, so half as many slots as phrases hold the
+// walks that come back; the table only starts when the caller pushes groups.
+void Compressor::StartGroups() {
+    constexpr std::size_t kMost = std::size_t{1} << 16;
+    const std::size_t capacity = std::bit_ceil(std::clamp<std::size_t>(groupsHint_ / 2, 256, kMost));
+    if (scratch_->groups.size() < capacity) scratch_->groups.resize(capacity);
+    std::fill_n(scratch_->groups.begin(), capacity, 0);
+    groups_ = scratch_->groups.data();
+    groupMask_ = capacity - 1;
+    groupShift_ = 64 - std::countr_zero(capacity);
 }
 
 void Compressor::MoreInfo() {

@@ -28,6 +28,24 @@ public:
     void Push(char16_t unit) { Push(&unit, 1); }
     // The units in order; the loop keeps the walk's state in registers, so callers push in blocks.
     void Push(const char16_t* units, std::size_t count);
+    // The units of one group that the caller names by a symbol: a symbol always stands for the same
+    // units. Once the walk has gone through a group whole from a phrase without making one, the next
+    // time it is one look-up; that walk never changes, since phrases are never dropped.
+    void PushGroup(std::uint32_t symbol, const char16_t* units, std::size_t count) {
+        const auto w = static_cast<std::uint32_t>(w_);
+        if (w_ < 0 || w >= kGroupPhrases || symbol >= kGroupSymbols) return Push(units, count);
+        if (groups_ == nullptr) StartGroups();
+        const std::uint64_t key = (static_cast<std::uint64_t>(w) << kSymbolBits) | symbol;
+        std::uint64_t& slot = groups_[(w + ((symbol * kHash) >> groupShift_)) & groupMask_];
+        if ((slot >> kPhraseBits) == key) {
+            w_ = static_cast<std::int32_t>(slot & kPhraseMask);
+            return;
+        }
+        const std::uint32_t phrases = dictSize_;
+        Push(units, count);
+        if (dictSize_ == phrases && static_cast<std::uint32_t>(w_) <= kPhraseMask)
+            slot = (key << kPhraseBits) | static_cast<std::uint64_t>(w_);
+    }
     // Writes the end mark and trims out to the data.
     void Finish();
 
@@ -42,6 +60,13 @@ private:
     static constexpr std::uint64_t kPhraseMask = (std::uint64_t{1} << kPhraseBits) - 1;
     static constexpr std::uint64_t kHash = 0x9E3779B97F4A7C15ull;
     struct Scratch;
+
+    // The groups' walks are kept in a table of their own, one entry per slot (a newer walk takes the
+    // slot of an older one): (phrase << kSymbolBits | symbol) << 24 | the phrase the walk ends on.
+    static constexpr int kSymbolBits = 21;
+    static constexpr std::uint32_t kGroupSymbols = 1u << kSymbolBits;
+    static constexpr std::uint32_t kGroupPhrases = 1u << (64 - kPhraseBits - kSymbolBits);
+    void StartGroups();
 
     // Where the walk starts looking for (w, unit): the phrase plus a hash of the unit. The unit is
     // known ahead of the phrase, so its hash is off the walk's chain of dependent steps, which is
@@ -116,6 +141,10 @@ private:
     int shift_ = 64;
     std::size_t used_ = 0;
     bool overflow_ = false;
+    std::uint64_t* groups_ = nullptr;
+    std::size_t groupMask_ = 0;
+    int groupShift_ = 64;
+    std::size_t groupsHint_ = 0;
     std::int32_t* small_ = nullptr;
     std::uint32_t* info_ = nullptr;  // per phrase: kPending | unit, or 0
     std::size_t infoSize_ = 0;
