@@ -305,11 +305,13 @@ void KeepSmall(std::u16string& units) {
 namespace {
 
 // Every phrase is a stretch of the output that was written before: the previous phrase plus the
-// first unit of the one after it. So a phrase is just where it starts and how long it is.
+// first unit of the one after it. So a phrase is just where it starts and how long it is; the
+// output's bound keeps both in 32 bits, which halves the table that every code looks up.
 struct Phrase {
-    std::size_t start;
-    std::size_t length;
+    std::uint32_t start;
+    std::uint32_t length;
 };
+static_assert(kMaxUnits < UINT32_MAX / 2);
 
 // The data's bits packed in order, eight to a byte, with eight bytes of zeros after them: a code
 // is one unaligned load and a shift.
@@ -357,13 +359,15 @@ private:
     std::size_t at_ = 0;
 };
 // Past its limit the writer refuses: the reader sees Full() and fails the call. The buffer keeps
-// kSlack units beyond what is written, so that a short phrase is copied as one 16-byte block.
+// kSlack units beyond what is written, so that phrases are copied in whole 16-byte blocks.
 class Writer {
 public:
     static constexpr std::size_t kSlack = 8;
+    // Longer phrases, which only texts that repeat themselves make, are copied in one call.
+    static constexpr std::size_t kLongPhrase = 64;
 
     Writer(std::u16string& units, std::size_t limit)
-        : units_(units), limit_(std::min(limit, units.max_size() - kSlack)) {
+        : units_(units), limit_(std::min({limit, units.max_size() - kSlack, std::size_t{UINT32_MAX / 2}})) {
         if (units_.size() < 256) units_.resize(256);
         data_ = units_.data();
     }
@@ -384,17 +388,20 @@ public:
         return true;
     }
     // A phrase that lies wholly before the end; npos when it does not fit under the limit.
-    std::size_t Copy(const Phrase& phrase) {
+    [[gnu::always_inline]] std::size_t Copy(const Phrase& phrase) {
         if (!Room(phrase.length)) return std::string::npos;
         const std::size_t at = size_;
         const char16_t* from = data_ + phrase.start;
         char16_t* to = data_ + at;
-        if (phrase.length <= kSlack) {
-            // Read whole before it is written: the block may reach into where it goes. What lies past
-            // the phrase is written over next.
-            char block[kSlack * sizeof(char16_t)];
-            std::memcpy(block, from, sizeof block);
-            std::memcpy(to, block, sizeof block);
+        if (phrase.length <= kLongPhrase) {
+            // In blocks of kSlack units, each read whole before it is written. A block may reach past
+            // the phrase, even into where it goes; the units read there lie past the phrase's end, and
+            // they land past its copy, which is written over next.
+            for (std::size_t k = 0; k < phrase.length; k += kSlack) {
+                char block[kSlack * sizeof(char16_t)];
+                std::memcpy(block, from + k, sizeof block);
+                std::memcpy(to + k, block, sizeof block);
+            }
         } else {
             std::memcpy(to, from, phrase.length * sizeof(char16_t));
         }
@@ -442,7 +449,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
     auto readLiteral = [&](std::uint32_t code) {
         std::uint32_t unit = 0;
         if (!reader.Read(code == 0 ? 8 : 16, unit)) return false;
-        phrases.push_back({out.Size(), 1});
+        phrases.push_back({static_cast<std::uint32_t>(out.Size()), 1});
         return out.Unit(static_cast<char16_t>(unit));
     };
 
@@ -465,8 +472,9 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
         Phrase entry;
         if (code >= 3 && code < phrases.size()) {
             entry = phrases[code];
-            entry.start = out.Copy(entry);
-            if (entry.start == std::string::npos) return false;
+            const std::size_t at = out.Copy(entry);
+            if (at == std::string::npos) return false;
+            entry.start = static_cast<std::uint32_t>(at);
         } else if (code == 2) {
             length = out.Size();
             return true;
@@ -478,7 +486,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
             // The phrase being defined: the previous one and its own first unit.
             const std::size_t at = out.Copy(w);
             if (at == std::string::npos || !out.Unit(units[w.start])) return false;
-            entry = Phrase{at, w.length + 1};
+            entry = Phrase{static_cast<std::uint32_t>(at), w.length + 1};
             phrases.push_back(entry);
             shrinkWindow();
             w = entry;
