@@ -190,23 +190,23 @@ std::string EDcodeString::EncodeString(std::string_view input, std::string_view 
     // The groups go straight into the compressor: about 2.7 units per byte of a JSON text, and the
     // digit text repeats itself more than the text does.
     lz::Compressor compressor(out, input.size() * 3, input.size() / 4 + 1024);
-    // Each value's group goes in whole, named by the value: most groups then take one look-up.
-    auto push = [&](std::uint32_t value) {
-        char16_t group[4];
-        compressor.PushGroup(value, group, static_cast<std::size_t>(digits.Group(value, group)));
-    };
-    // The values are the code points of the text read as UTF-16; the first one goes to the end.
+    // The values are the code points of the text read as UTF-16; the first one goes to the end. Each
+    // value's group goes in whole, named by the value: most groups then take one look-up.
     std::size_t pos = 0;
-    const char32_t first = lang::Utf16::NextCodePoint(input, pos);
+    char32_t first = lang::Utf16::NextCodePoint(input, pos);
+    bool firstDone = false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
-    while (pos < input.size()) {
-        if (bytes[pos] < 0x80) {
-            push(bytes[pos++]);
+    compressor.PushGroups([&](std::uint32_t& value, char16_t* group) -> std::size_t {
+        if (pos < input.size()) {
+            value = bytes[pos] < 0x80 ? bytes[pos++] : lang::Utf16::NextCodePoint(input, pos);
+        } else if (!firstDone) {
+            firstDone = true;
+            value = first;
         } else {
-            push(lang::Utf16::NextCodePoint(input, pos));
+            return 0;
         }
-    }
-    push(first);
+        return static_cast<std::size_t>(digits.Group(value, group));
+    });
     compressor.Finish();
     return out;
 }

@@ -28,24 +28,13 @@ public:
     void Push(char16_t unit) { Push(&unit, 1); }
     // The units in order; the loop keeps the walk's state in registers, so callers push in blocks.
     void Push(const char16_t* units, std::size_t count);
-    // The units of one group that the caller names by a symbol: a symbol always stands for the same
-    // units. Once the walk has gone through a group whole from a phrase without making one, the next
-    // time it is one look-up; that walk never changes, since phrases are never dropped.
-    void PushGroup(std::uint32_t symbol, const char16_t* units, std::size_t count) {
-        const auto w = static_cast<std::uint32_t>(w_);
-        if (w_ < 0 || w >= kGroupPhrases || symbol >= kGroupSymbols) return Push(units, count);
-        if (groups_ == nullptr) StartGroups();
-        const std::uint64_t key = (static_cast<std::uint64_t>(w) << kSymbolBits) | symbol;
-        std::uint64_t& slot = groups_[(w + ((symbol * kHash) >> groupShift_)) & groupMask_];
-        if ((slot >> kPhraseBits) == key) {
-            w_ = static_cast<std::int32_t>(slot & kPhraseMask);
-            return;
-        }
-        const std::uint32_t phrases = dictSize_;
-        Push(units, count);
-        if (dictSize_ == phrases && static_cast<std::uint32_t>(w_) <= kPhraseMask)
-            slot = (key << kPhraseBits) | static_cast<std::uint64_t>(w_);
-    }
+    // Groups of units that the caller names by symbols, until next gives none: next(symbol, units)
+    // writes a group's units (at most four) and its symbol and returns how many units it wrote, 0 at
+    // the end. A symbol always stands for the same units. Once the walk has gone through a group
+    // whole from a phrase without making one, the next time it is one look-up: that walk never
+    // changes, since phrases are never dropped.
+    template <class Next>
+    void PushGroups(Next&& next);
     // Writes the end mark and trims out to the data.
     void Finish();
 
@@ -154,6 +143,39 @@ private:
     std::uint32_t enlargeIn_ = 2;
     int numBits_ = 2;
 };
+
+template <class Next>
+void Compressor::PushGroups(Next&& next) {
+    if (groups_ == nullptr) StartGroups();
+    std::uint64_t* const groups = groups_;
+    const std::size_t groupMask = groupMask_;
+    const int groupShift = groupShift_;
+    std::int32_t w = w_;  // kept here: a group that is looked up whole touches nothing else
+    char16_t units[4];
+    std::uint32_t symbol = 0;
+    for (std::size_t count; (count = next(symbol, units)) != 0;) {
+        const auto at = static_cast<std::uint32_t>(w);
+        if (w < 0 || at >= kGroupPhrases || symbol >= kGroupSymbols) {
+            w_ = w;
+            Push(units, count);
+            w = w_;
+            continue;
+        }
+        const std::uint64_t key = (static_cast<std::uint64_t>(at) << kSymbolBits) | symbol;
+        std::uint64_t& slot = groups[(at + ((symbol * kHash) >> groupShift)) & groupMask];
+        if ((slot >> kPhraseBits) == key) {
+            w = static_cast<std::int32_t>(slot & kPhraseMask);
+            continue;
+        }
+        const std::uint32_t phrases = dictSize_;
+        w_ = w;
+        Push(units, count);
+        w = w_;
+        if (dictSize_ == phrases && static_cast<std::uint32_t>(w) <= kPhraseMask)
+            slot = (key << kPhraseBits) | static_cast<std::uint64_t>(w);
+    }
+    w_ = w;
+}
 
 // Decompressed text grows with the square of its data at worst (each phrase may be one unit longer
 // than the one before), so a few kilobytes from outside could ask for gigabytes. The output is held to
