@@ -6,7 +6,7 @@
 const fs = require('fs');
 const path = require('path');
 
-const LZString = require(path.join(process.argv[2], 'node_modules', 'lz-string'));
+const LZString = require(path.resolve(process.argv[2], 'node_modules', 'lz-string'));
 const dir = process.argv[3];
 const key = fs.readFileSync(path.join(dir, 'key.txt'), 'utf8');
 
