@@ -57,12 +57,14 @@ struct Compressor::Scratch {
     std::vector<std::uint64_t> groups;
     std::unordered_map<std::uint64_t, std::int32_t> overflow;
     std::vector<std::uint32_t> info;
+    std::vector<std::uint64_t> last;
     std::array<std::int32_t, kSmall> small;
     bool inUse = false;
 
     void Trim() {
         if (slots.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(slots);
         if (info.capacity() * sizeof(std::uint32_t) > kKeepBytes) std::vector<std::uint32_t>().swap(info);
+        if (last.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(last);
         if (groups.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(groups);
         std::vector<std::uint64_t>().swap(moving);
         std::unordered_map<std::uint64_t, std::int32_t>().swap(overflow);
@@ -94,7 +96,9 @@ Compressor::Compressor(std::string& out, std::size_t unitsHint, std::size_t phra
     small_ = scratch_->small.data();
     infoSize_ = std::max<std::size_t>(scratch_->info.size(), 64);
     if (scratch_->info.size() < infoSize_) scratch_->info.resize(infoSize_);
+    if (scratch_->last.size() < infoSize_) scratch_->last.resize(infoSize_);
     info_ = scratch_->info.data();
+    last_ = scratch_->last.data();
 
     out_.resize(unitsHint / 2 + 32);
     at_ = out_.data();
@@ -121,8 +125,10 @@ void Compressor::StartGroups() {
 
 void Compressor::MoreInfo() {
     scratch_->info.resize(infoSize_ * 2);
+    scratch_->last.resize(infoSize_ * 2);
     infoSize_ = scratch_->info.size();
     info_ = scratch_->info.data();
+    last_ = scratch_->last.data();
 }
 
 std::int32_t Compressor::Single(char16_t unit) {
@@ -183,11 +189,17 @@ void Compressor::Push(const char16_t* units, std::size_t count) {
     if (p == end) return;
     if (w_ < 0) w_ = SingleOf(*p++);
     std::int32_t w = w_;
+    std::uint64_t* last = last_;
     std::uint64_t* slots = slots_;
     std::size_t mask = mask_;
     int shift = shift_;
     while (p != end && !overflow_) {
         const char16_t unit = *p++;
+        const std::uint64_t guess = last[w];
+        if ((guess >> 32) == unit + 1u) {
+            w = static_cast<std::int32_t>(guess);
+            continue;
+        }
         const std::uint64_t key = (static_cast<std::uint64_t>(w) << 16) | unit;
         std::size_t i = (static_cast<std::size_t>(w) + ((unit * kHash) >> shift)) & mask;
         std::uint64_t slot = slots[i];
@@ -196,7 +208,9 @@ void Compressor::Push(const char16_t* units, std::size_t count) {
             slot = slots[i];
         }
         if (slot != 0) {
-            w = static_cast<std::int32_t>(slot & kPhraseMask);
+            const auto next = static_cast<std::int32_t>(slot & kPhraseMask);
+            last[w] = (std::uint64_t{unit + 1u} << 32) | static_cast<std::uint32_t>(next);
+            w = next;
             continue;
         }
         std::int32_t single = unit < kSmall ? small_[unit] : -1;
@@ -204,6 +218,7 @@ void Compressor::Push(const char16_t* units, std::size_t count) {
         if (single < 0) {
             single = Single(unit);
             probeAgain = true;  // it may have gone into the table, even grown it
+            last = last_;
         }
         if (end_ - at_ < 16) Room();
         if (info_[w] & kPending) {
@@ -222,6 +237,8 @@ void Compressor::Push(const char16_t* units, std::size_t count) {
             slots = slots_;
             mask = mask_;
             shift = shift_;
+            last = last_;
+            last[w] = (std::uint64_t{unit + 1u} << 32) | static_cast<std::uint32_t>(phrase);
         } else {
             if (probeAgain) {
                 slots = slots_;
@@ -230,6 +247,8 @@ void Compressor::Push(const char16_t* units, std::size_t count) {
                 i = static_cast<std::size_t>(Probe(key) - slots);
             }
             info_[dictSize_] = 0;
+            last[dictSize_] = 0;
+            last[w] = (std::uint64_t{unit + 1u} << 32) | dictSize_;
             slots[i] = (key << kPhraseBits) | dictSize_++;
             ++used_;
         }

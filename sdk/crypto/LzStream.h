@@ -94,6 +94,7 @@ private:
         if (dictSize_ >= infoSize_) MoreInfo();
         if (dictSize_ > kPhraseMask && !overflow_) ToOverflow();
         info_[dictSize_] = info;
+        last_[dictSize_] = 0;
         return static_cast<std::int32_t>(dictSize_++);
     }
     void MoreInfo();
@@ -136,6 +137,9 @@ private:
     std::size_t groupsHint_ = 0;
     std::int32_t* small_ = nullptr;
     std::uint32_t* info_ = nullptr;  // per phrase: kPending | unit, or 0
+    // Per phrase, the unit and phrase the walk went on to from it last time, (unit + 1) << 32 |
+    // phrase: the walk mostly takes the same way again, and this look-up needs no hash.
+    std::uint64_t* last_ = nullptr;
     std::size_t infoSize_ = 0;
 
     std::int32_t w_ = -1;
