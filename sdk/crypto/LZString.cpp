@@ -378,12 +378,12 @@ private:
     std::size_t at_ = 0;
 };
 // Past its limit the writer refuses: the reader sees Full() and fails the call. The buffer keeps
-// kSlack units beyond what is written, so that phrases are copied in whole 16-byte blocks.
+// kSlack units beyond what is written, so that phrases are copied in whole blocks of that size.
 class Writer {
 public:
-    static constexpr std::size_t kSlack = 8;
+    static constexpr std::size_t kSlack = 16;
     // Longer phrases, which only texts that repeat themselves make, are copied in one call.
-    static constexpr std::size_t kLongPhrase = 64;
+    static constexpr std::size_t kLongPhrase = 128;
 
     Writer(std::u16string& units, std::size_t limit)
         : units_(units), limit_(std::min({limit, units.max_size() - kSlack, std::size_t{UINT32_MAX / 2}})) {
