@@ -34,7 +34,10 @@ bool AppendPiece(std::int64_t v, std::u16string& out) {
 // rest a map. Nothing of it outlives the call: the plain key must not stay in memory between uses.
 class KeyInfo {
 public:
-    explicit KeyInfo(std::string_view key) : digits_(lang::Utf16::FromUtf8(key)) {
+    // Only the scrambling writes groups; the unscrambling needs the positions alone.
+    enum class Use { Scramble, Unscramble };
+
+    KeyInfo(std::string_view key, Use use) : digits_(lang::Utf16::FromUtf8(key)) {
         positions_.fill(-1);
         for (std::size_t i = 0; i < digits_.size(); ++i) {
             char16_t u = digits_[i];
@@ -45,6 +48,7 @@ public:
                 other_.emplace(u, position);
             }
         }
+        if (use == Use::Unscramble) return;
         // The four low digits of 0, 1, 2, ... counted up in the key's base, without a division.
         std::uint64_t d[4] = {0, 0, 0, 0};
         const std::uint64_t base = digits_.size();
@@ -185,7 +189,7 @@ std::string EDcodeString::EncodeString(std::string_view input, std::string_view 
         fw::LogUtil::LogError("PLCommon::EncodeString->input,key不能为null");
         return std::string(input);
     }
-    const KeyInfo digits(key);
+    const KeyInfo digits(key, KeyInfo::Use::Scramble);
     std::string out;
     // The groups go straight into the compressor: about 2.7 units per byte of a JSON text, and the
     // digit text repeats itself more than the text does.
@@ -225,7 +229,7 @@ std::optional<std::string> EDcodeString::DecodeString(std::string_view input, st
 }
 
 std::optional<std::string> EDcodeString::Unscramble(std::u16string_view units, std::string_view key) {
-    const KeyInfo digits(key);
+    const KeyInfo digits(key, KeyInfo::Use::Unscramble);
     const std::int64_t base = digits.Base();
     // Below this base four digits cannot overflow; above it the value is clamped after each digit,
     // which keeps its sign and keeps it out of range, and that is all that decides the outcome.

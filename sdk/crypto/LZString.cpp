@@ -389,17 +389,21 @@ public:
         : units_(units), limit_(std::min({limit, units.max_size() - kSlack, std::size_t{UINT32_MAX / 2}})) {
         if (units_.size() < 256) units_.resize(256);
         data_ = units_.data();
+        room_ = units_.size();
     }
     std::size_t Size() const { return size_; }
 
     // The one place where the output grows: by doubling (amortised linear), never past the limit
     // (and its slack).
-    bool Room(std::size_t more) {
+    [[gnu::always_inline]] bool Room(std::size_t more) {
         if (more > limit_ - size_) return false;
-        if (units_.size() - size_ >= more + kSlack) return true;
+        if (room_ - size_ < more + kSlack) Grow(more);
+        return true;
+    }
+    [[gnu::noinline]] void Grow(std::size_t more) {
         units_.resize(std::min(std::max(units_.size() * 2, size_ + more + kSlack), limit_ + kSlack));
         data_ = units_.data();
-        return true;
+        room_ = units_.size();
     }
     bool Unit(char16_t unit) {
         if (!Room(1)) return false;
@@ -432,6 +436,7 @@ private:
     std::u16string& units_;
     const std::size_t limit_;
     char16_t* data_;
+    std::size_t room_;  // the buffer's size, kept here: the copies may write over anything else
     std::size_t size_ = 0;
 };
 
