@@ -72,7 +72,10 @@ void WinAlipayRTA::playAni1() {
     if (auto* data = fw::App::Module<fw::IDataManager>())
         if (auto kept = data->GetObserverData<AlipayRTAStateNetReceiveData>(MessageType::GetAliPayRTAState))
             offered = kept->RTAMoney;
-    const auto [text1, text2] = AmountTexts(offered);
+    // Not a structured binding: the rig's callback captures the texts, which clang 14 refuses for one.
+    const auto texts = AmountTexts(offered);
+    const std::string& text1 = texts.first;
+    const std::string& text2 = texts.second;
 
     if (gui::GLoader3D* packet = LoaderOf(view->sp_loader)) {
         if (UIRigContainer* loaded = RigUtil::GetUIRigContainer(packet)) {
