@@ -71,6 +71,16 @@ void WorkerLoop(Pool& pool) {
     }
 }
 
+void StartOthers(Pool& pool) {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
+    for (unsigned i = 1; i < count; ++i) {
+        std::lock_guard lock(pool.mutex);
+        if (pool.stopping) return;  // a shutdown took the list meanwhile: start no more
+        pool.threads.emplace_back([&pool] { WorkerLoop(pool); });
+        pool.ids.push_back(pool.threads.back().get_id());
+    }
+}
+
 void ShutdownAtExit() { Worker::Shutdown(); }
 
 }  // namespace
@@ -124,11 +134,13 @@ void Worker::Run(std::function<void()> task) {
             pool.exitHookSet = true;
             std::atexit(&ShutdownAtExit);
         }
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
-        for (unsigned i = 0; i < count; ++i) {
-            pool.threads.emplace_back([&pool] { WorkerLoop(pool); });
-            pool.ids.push_back(pool.threads.back().get_id());
-        }
+        // One thread from here; it starts the others, so the caller (the launch, on the main thread)
+        // does not pay for the stacks of the whole pool.
+        pool.threads.emplace_back([&pool] {
+            StartOthers(pool);
+            WorkerLoop(pool);
+        });
+        pool.ids.push_back(pool.threads.back().get_id());
     }
     ++pool.outstanding;
     pool.tasks.push_back(std::move(task));

@@ -2,8 +2,9 @@
 // in-process development server, as `pickthree --fast` runs it; the longest frame on that road, as
 // the main thread's own processor time (what the frame's work costs; a shared machine that takes
 // the processor away adds only to the wall time) and as wall time; the peak memory there; and the
-// main-thread cost of one lobby frame. PT_BENCH_FRAMES=1 prints every frame of the boot. The game's statics
-// start once per process, so the boot is measured once per run (run the binary several times for a median).
+// main-thread cost of one lobby frame. The first frame includes the building of the start scene.
+// PT_BENCH_FRAMES=1 prints every frame of the boot. The game's statics start once per process, so the
+// boot is measured once per run (run the binary several times for a median).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,10 +60,16 @@ Booted& Game() {
         const auto start = std::chrono::steady_clock::now();
         b.world = std::make_unique<testsupport::World>();
         b.game = std::make_unique<testsupport::GameBoot>(*b.world);
+        // The start scene's set-up (the launcher's creation hook) belongs to the first frame, as it
+        // does on an engine that loads the scene in its first frame.
+        auto frameStart = std::chrono::steady_clock::now();
+        double cpuStart = ThreadCpuSeconds();
         b.game->Start();
         for (int frame = 0; frame < 200000 && !b.inLobby; ++frame) {
-            const auto frameStart = std::chrono::steady_clock::now();
-            const double cpuStart = ThreadCpuSeconds();
+            if (frame > 0) {
+                frameStart = std::chrono::steady_clock::now();
+                cpuStart = ThreadCpuSeconds();
+            }
             engine::Engine::Step(1);
             const double took =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
