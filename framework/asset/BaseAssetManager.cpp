@@ -25,14 +25,21 @@ void LogCycle(const std::string& bundle, const std::string& dependency) {
     LogUtil::LogWaring("AB包" + bundle + "的依赖" + dependency + "形成循环依赖,不再重复加载");
 }
 
+// The manifest bundle: the folder named like the last segment of the bundle folder, "Assets".
+std::string ManifestPath() {
+    const std::string bundlePath = AssetPath::AssetBundlePath();
+    return bundlePath + "/" + LastSegment(bundlePath);
+}
+
 }  // namespace
+
+void BaseAssetManager::PrepareAhead() { assets::AssetBundle::PrepareAhead({ManifestPath()}); }
 
 void BaseAssetManager::Initialize() {
     assetBundles.clear();
     loadingAssetBundle.clear();
 
-    const std::string bundlePath = AssetPath::AssetBundlePath();
-    const std::string manifestPath = bundlePath + "/" + LastSegment(bundlePath);
+    const std::string manifestPath = ManifestPath();
     std::shared_ptr<assets::AssetBundleManifest> manifest;
     if (auto bundle = assets::AssetBundle::LoadFromFile(manifestPath)) {
         auto found = bundle->LoadAllAssets<assets::AssetBundleManifest>();

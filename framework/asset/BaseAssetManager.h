@@ -17,6 +17,8 @@ namespace fw {
 class BaseAssetManager : public IAssetsManager {
 public:
     void Initialize() override;
+    // Starts reading on a worker the manifest that Initialize reads, so the first frame does not.
+    static void PrepareAhead();
     void Update(float) override {}
     void Terminate() override { Clear(); }
 

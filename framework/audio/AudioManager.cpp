@@ -5,8 +5,13 @@
 #include "framework/core/App.h"
 #include "framework/core/LogUtil.h"
 #include "framework/pool/IObjectPoolManager.h"
+#include "platform/assets/Resources.h"
 
 namespace fw {
+
+void AudioManager::PrepareAhead() {
+    assets::Resources::PrepareAhead({kMixerPath, EngineObjectPoolAsset<AudioPlayer>::Get().Path});
+}
 
 void AudioManager::Initialize() {
     BaseAudioManager::Initialize();
@@ -34,7 +39,7 @@ void AudioManager::Recycle(std::shared_ptr<IAudioPlayer> player) {
 }
 
 std::shared_ptr<audio::AudioMixer> AudioManager::GetAudioMixer() {
-    return assetsManager ? assetsManager->Load<audio::AudioMixer>("Audio/Mixer/AudioMixer") : nullptr;
+    return assetsManager ? assetsManager->Load<audio::AudioMixer>(kMixerPath) : nullptr;
 }
 
 std::shared_ptr<audio::AudioClip> AudioManager::GetClip(const std::string& name) {

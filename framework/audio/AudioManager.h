@@ -15,6 +15,11 @@ public:
     void Initialize() override;
     void Terminate() override;
 
+    static constexpr const char* kMixerPath = "Audio/Mixer/AudioMixer";
+    // Starts reading on a worker the mixer and the player template that Initialize loads, so the
+    // first frame does not.
+    static void PrepareAhead();
+
 protected:
     std::shared_ptr<IAudioPlayer> Get() override;
     void Recycle(std::shared_ptr<IAudioPlayer> player) override;

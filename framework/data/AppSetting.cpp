@@ -9,6 +9,7 @@
 #include "framework/util/BuiltinText.h"
 #include "lang/Base64.h"
 #include "lang/Json.h"
+#include "platform/assets/Resources.h"
 
 namespace fw {
 
@@ -46,7 +47,9 @@ Fields ReadFields(const std::string& settingPath, const std::map<std::string, la
 }  // namespace
 
 AppSetting::AppSetting()
-    : settingPath(SaveUtil::CurrentSaveData() + "/GameSetting.bytes"), editorPath("Setting/GameSetting") {}
+    : settingPath(SaveUtil::CurrentSaveData() + "/GameSetting.bytes"), editorPath(kEditorPath) {}
+
+void AppSetting::PrepareAhead() { assets::Resources::PrepareAhead({kEditorPath}); }
 
 void AppSetting::Initialize() {
     App::OnAppPause.Add(lang::Action(this, &AppSetting::OnAppPause));

@@ -23,6 +23,11 @@ class AppSetting final : public IGameModule {
 public:
     AppSetting();
 
+    // The default settings asset among the built-in resources.
+    static constexpr const char* kEditorPath = "Setting/GameSetting";
+    // Starts reading on a worker what Initialize reads, so the first frame does not.
+    static void PrepareAhead();
+
     std::string Name() const override { return "GameSetting"; }
     int Priority() const override { return 0; }
     void Initialize() override;

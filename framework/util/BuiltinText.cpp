@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "framework/core/LogUtil.h"
+#include "platform/assets/Paths.h"
+#include "platform/assets/Resources.h"
 
 namespace fw {
 
@@ -28,7 +30,16 @@ std::optional<std::string> BuiltinText::ReadFromFolder(const std::string& resPat
     if (resPath.empty() || relative.is_absolute()) return std::nullopt;
     for (const auto& part : relative)
         if (part == "..") return std::nullopt;
-    for (const char* extension : {".bytes", ".txt", ".json"}) {
+    constexpr const char* kExtensions[] = {".bytes", ".txt", ".json"};
+    if (ResourcesRoot() == assets::Paths::ResourcesPath()) {
+        if (std::optional<std::vector<assets::AssetFile>> files = assets::Resources::TakePrepared(resPath)) {
+            const std::string name = relative.filename().string();
+            for (const char* extension : kExtensions)
+                for (assets::AssetFile& file : *files)
+                    if (file.fileName == name + extension) return std::move(file.bytes);
+        }
+    }
+    for (const char* extension : kExtensions) {
         std::ifstream in(ResourcesRoot() + "/" + resPath + extension, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

@@ -1,16 +1,95 @@
 #include "platform/assets/AssetBundle.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "platform/assets/Files.h"
+#include "platform/engine/MainThread.h"
 
 namespace assets {
 
+struct AssetBundle::Prepared {
+    std::mutex mutex;
+    bool done = false;
+    bool found = false;
+    std::int64_t size = 0;  // the folder's stamp: adding or removing a file changes it
+    std::int64_t changed = 0;
+    std::vector<std::string> files;
+    std::map<std::string, detail::StampedFile> read;
+};
+
+namespace {
+
+struct PreparedFolders {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<AssetBundle::Prepared>> byPath;
+};
+
+PreparedFolders& preparedFolders() {
+    static PreparedFolders* p = new PreparedFolders();
+    return *p;
+}
+
+}  // namespace
+
+void AssetBundle::PrepareAhead(const std::vector<std::string>& paths) {
+    std::vector<std::pair<std::string, std::shared_ptr<Prepared>>> work;
+    {
+        PreparedFolders& p = preparedFolders();
+        std::lock_guard lock(p.mutex);
+        for (const std::string& path : paths) {
+            auto ahead = std::make_shared<Prepared>();
+            p.byPath[path] = ahead;
+            work.emplace_back(path, std::move(ahead));
+        }
+    }
+    if (work.empty()) return;
+    engine::Worker::Run([work = std::move(work)] {
+        for (const auto& [path, ahead] : work) {
+            std::int64_t size = 0, changed = 0;
+            const bool found = detail::IsFolder(path) && detail::Stamp(path, size, changed);
+            std::vector<std::string> files = found ? detail::FilesBelow(path) : std::vector<std::string>{};
+            std::map<std::string, detail::StampedFile> read;
+            for (const std::string& file : files)
+                if (std::optional<detail::StampedFile> f = detail::ReadStamped(file)) read.emplace(file, std::move(*f));
+            std::lock_guard lock(ahead->mutex);
+            ahead->found = found;
+            ahead->size = size;
+            ahead->changed = changed;
+            ahead->files = std::move(files);
+            ahead->read = std::move(read);
+            ahead->done = true;
+        }
+    });
+}
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
-    if (!detail::IsFolder(path)) return nullptr;
+    std::shared_ptr<Prepared> ahead;
+    {
+        PreparedFolders& p = preparedFolders();
+        std::lock_guard lock(p.mutex);
+        if (auto it = p.byPath.find(path); it != p.byPath.end()) {
+            ahead = std::move(it->second);
+            p.byPath.erase(it);
+        }
+    }
+    std::int64_t size = 0, changed = 0;
+    if (!detail::IsFolder(path) || !detail::Stamp(path, size, changed)) return nullptr;
     auto bundle = std::make_shared<AssetBundle>();
     bundle->path_ = path;
     bundle->SetName(detail::LastSegment(path));
+    if (ahead) {
+        std::lock_guard lock(ahead->mutex);
+        if (ahead->done && ahead->found && ahead->size == size && ahead->changed == changed) {
+            bundle->files_ = std::move(ahead->files);
+            bundle->prepared_ = std::move(ahead);
+            return bundle;
+        }
+    }
     bundle->files_ = detail::FilesBelow(path);
     return bundle;
 }
@@ -66,7 +145,15 @@ std::shared_ptr<Asset> AssetBundle::LoadFile(const std::string& file, const Asse
     if (unloaded_) return nullptr;
     auto key = std::make_pair(file, type.name);
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
-    std::optional<AssetFile> read = detail::ReadAssetFile(file);
+    std::optional<AssetFile> read;
+    if (prepared_) {
+        // Only the main thread touches a bundle's own copy: the worker was done before it was taken.
+        if (auto it = prepared_->read.find(file); it != prepared_->read.end()) {
+            if (detail::Unchanged(it->second)) read = std::move(it->second.file);
+            prepared_->read.erase(it);
+        }
+    }
+    if (!read) read = detail::ReadAssetFile(file);
     if (!read) return nullptr;
     std::shared_ptr<Asset> asset = type.import(*read);
     if (asset) loaded_[key] = asset;

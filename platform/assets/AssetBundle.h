@@ -20,6 +20,11 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     // Finished at the start of the next frame (see LoadOperation.h).
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
+    // Starts reading these bundle folders (their lists of files and the files) on a worker, for a
+    // LoadFromFile to come: that bundle then imports what was read. A load that comes first reads for
+    // itself, as does the load of a file that changed since.
+    static void PrepareAhead(const std::vector<std::string>& paths);
+    struct Prepared;  // what a worker read ahead (internal)
 
     // The folder it was loaded from.
     const std::string& path() const { return path_; }
@@ -56,6 +61,7 @@ private:
 
     std::string path_;
     std::vector<std::string> files_;
+    std::shared_ptr<Prepared> prepared_;  // files read ahead, each taken once
     std::map<std::pair<std::string, std::string_view>, std::shared_ptr<Asset>> loaded_;
     bool unloaded_ = false;
 };

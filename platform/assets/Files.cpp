@@ -95,4 +95,27 @@ std::optional<AssetFile> ReadAssetFile(const std::string& path) {
     return file;
 }
 
+bool Stamp(const std::string& path, std::int64_t& size, std::int64_t& changed) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    size = static_cast<std::int64_t>(info.st_size);
+    changed = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
+std::optional<StampedFile> ReadStamped(const std::string& path) {
+    StampedFile f;
+    // Stamped before the read: a change while it reads shows at the take.
+    if (!Stamp(path, f.size, f.changed)) return std::nullopt;
+    std::optional<AssetFile> read = ReadAssetFile(path);
+    if (!read) return std::nullopt;
+    f.file = std::move(*read);
+    return f;
+}
+
+bool Unchanged(const StampedFile& file) {
+    std::int64_t size = 0, changed = 0;
+    return Stamp(file.file.path, size, changed) && size == file.size && changed == file.changed;
+}
+
 }  // namespace assets::detail

@@ -1,5 +1,6 @@
 #pragma once
 // File helpers of the asset layer (internal).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,18 @@ std::vector<std::string> FilesBelow(const std::string& folder);
 std::vector<std::string> FilesWithStem(const std::string& folder, std::string_view stem);
 // The file read and described for the importers; nullopt when it cannot be read.
 std::optional<AssetFile> ReadAssetFile(const std::string& path);
+
+// A file read ahead on a worker, with its size and change time from just before the read: a later
+// stamp that differs means it changed since.
+struct StampedFile {
+    AssetFile file;
+    std::int64_t size = 0;
+    std::int64_t changed = 0;
+};
+// Size and change time (nanoseconds); false when there is no such file or folder.
+bool Stamp(const std::string& path, std::int64_t& size, std::int64_t& changed);
+std::optional<StampedFile> ReadStamped(const std::string& path);
+// Whether the file is as it was when read.
+bool Unchanged(const StampedFile& file);
 
 }  // namespace assets::detail

@@ -1,7 +1,5 @@
 #include "platform/assets/Resources.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -35,26 +33,24 @@ Cache& cache() {
 // frame that finishes it only imports them. Each file's size and change time are kept: a file that
 // changed in between, or a load that found nothing yet, is read again where the load finishes.
 struct ReadAhead {
-    struct File {
-        AssetFile file;
-        std::int64_t size = 0;
-        std::int64_t changed = 0;
-    };
+    using File = detail::StampedFile;
     std::string root;  // the resources folder when the load started
     std::mutex mutex;
     bool done = false;
     std::vector<File> files;
+
+    // On a worker: the files of the folder with the stem.
+    void Read(const std::string& folder, const std::string& stem) {
+        std::vector<File> read;
+        for (const std::string& file : detail::FilesWithStem(folder, stem))
+            if (std::optional<File> f = detail::ReadStamped(file)) read.push_back(std::move(*f));
+        std::lock_guard lock(mutex);
+        files = std::move(read);
+        done = true;
+    }
 };
 
 namespace {
-
-bool Stamp(const std::string& path, std::int64_t& size, std::int64_t& changed) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    size = static_cast<std::int64_t>(info.st_size);
-    changed = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return true;
-}
 
 // The files read ahead for this folder and stem, when there are some and none has changed since.
 std::optional<std::vector<AssetFile>> TakeReadAhead(ReadAhead* ahead) {
@@ -68,17 +64,64 @@ std::optional<std::vector<AssetFile>> TakeReadAhead(ReadAhead* ahead) {
     }
     std::vector<AssetFile> taken;
     for (ReadAhead::File& f : files) {
-        std::int64_t size = 0, changed = 0;
-        if (!Stamp(f.file.path, size, changed) || size != f.size || changed != f.changed) return std::nullopt;
+        if (!detail::Unchanged(f)) return std::nullopt;
         taken.push_back(std::move(f.file));
     }
     return taken;
 }
 
+// Resources read ahead for a synchronous load to come, by path; each is taken once.
+struct Prepared {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<ReadAhead>> byPath;
+};
+
+Prepared& prepared() {
+    static Prepared* p = new Prepared();
+    return *p;
+}
+
+std::shared_ptr<ReadAhead> TakePreparedAhead(const std::string& path) {
+    Prepared& p = prepared();
+    std::lock_guard lock(p.mutex);
+    if (p.byPath.empty()) return nullptr;
+    auto it = p.byPath.find(path);
+    if (it == p.byPath.end()) return nullptr;
+    std::shared_ptr<ReadAhead> ahead = std::move(it->second);
+    p.byPath.erase(it);
+    return ahead;
+}
+
 }  // namespace
 
+void Resources::PrepareAhead(const std::vector<std::string>& paths) {
+    const std::string root = Paths::ResourcesPath();
+    std::vector<std::pair<std::shared_ptr<ReadAhead>, std::filesystem::path>> work;
+    {
+        Prepared& p = prepared();
+        std::lock_guard lock(p.mutex);
+        for (const std::string& path : paths) {
+            if (!detail::IsSafeRelative(path)) continue;
+            auto ahead = std::make_shared<ReadAhead>();
+            ahead->root = root;
+            p.byPath[path] = ahead;
+            work.emplace_back(std::move(ahead), std::filesystem::path(root) / path);
+        }
+    }
+    if (work.empty()) return;
+    engine::Worker::Run([work = std::move(work)] {
+        for (const auto& [ahead, full] : work) ahead->Read(full.parent_path().string(), full.filename().string());
+    });
+}
+
+std::optional<std::vector<AssetFile>> Resources::TakePrepared(const std::string& path) {
+    std::shared_ptr<ReadAhead> ahead = TakePreparedAhead(path);
+    return ahead ? TakeReadAhead(ahead.get()) : std::nullopt;
+}
+
 std::shared_ptr<Asset> Resources::Load(const std::string& path, const AssetType& type) {
-    return Load(path, type, nullptr);
+    std::shared_ptr<ReadAhead> ahead = TakePreparedAhead(path);
+    return Load(path, type, ahead.get());
 }
 
 std::shared_ptr<Asset> Resources::Load(const std::string& path, const AssetType& type, ReadAhead* ahead) {
@@ -116,19 +159,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path, c
         ahead->root = Paths::ResourcesPath();
         std::filesystem::path full = std::filesystem::path(ahead->root) / path;
         engine::Worker::Run([ahead, folder = full.parent_path().string(), stem = full.filename().string()] {
-            std::vector<ReadAhead::File> files;
-            for (const std::string& file : detail::FilesWithStem(folder, stem)) {
-                ReadAhead::File f;
-                // Stamped before the read: a change while it reads shows at the take.
-                if (!Stamp(file, f.size, f.changed)) continue;
-                std::optional<AssetFile> read = detail::ReadAssetFile(file);
-                if (!read) continue;
-                f.file = std::move(*read);
-                files.push_back(std::move(f));
-            }
-            std::lock_guard lock(ahead->mutex);
-            ahead->files = std::move(files);
-            ahead->done = true;
+            ahead->Read(folder, stem);
         });
     }
     LoadOperation::Finish(request, [path, type, ahead](LoadOperation& op) {

@@ -5,7 +5,9 @@
 //
 // An asset stays the same object for as long as somebody holds it.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Asset.h"
 #include "platform/assets/LoadOperation.h"
@@ -30,6 +32,14 @@ public:
     }
     // The files are read on a worker meanwhile; the next frame imports them.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, const AssetType& type);
+
+    // Starts reading the files of these resources on a worker, for a synchronous load to come: that
+    // load then imports what was read instead of searching the folder and reading on its own thread.
+    // A load that comes first, or finds a file changed since, reads for itself.
+    static void PrepareAhead(const std::vector<std::string>& paths);
+    // The files of a prepared resource, read and unchanged since, taken once; none when it was not
+    // prepared, is not read yet or has changed (the caller then reads for itself).
+    static std::optional<std::vector<AssetFile>> TakePrepared(const std::string& path);
 
 private:
     static std::shared_ptr<Asset> Load(const std::string& path, const AssetType& type, ReadAhead* ahead);

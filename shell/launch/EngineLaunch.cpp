@@ -1,6 +1,9 @@
 #include "shell/launch/EngineLaunch.h"
 
+#include "framework/asset/BaseAssetManager.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/core/App.h"
+#include "framework/data/AppSetting.h"
 #include "framework/fsm/IProcessManager.h"
 #include "platform/engine/Time.h"
 #include "platform/http/HttpClient.h"
@@ -31,6 +34,10 @@ void EngineLaunch::Awake() {
     // and setting up the network library for the network module.
     PaneManager::PrepareAhead(MainInitState::kPackages);
     http::HttpClient::PrepareAhead();
+    // And reading the files that the modules read when they start, in the first frame.
+    fw::AppSetting::PrepareAhead();
+    fw::BaseAssetManager::PrepareAhead();
+    fw::AudioManager::PrepareAhead();
 }
 
 void EngineLaunch::Start() { Initialize(); }

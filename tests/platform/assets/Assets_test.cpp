@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "tests/platform/assets/AssetFolder.h"
@@ -82,6 +83,42 @@ TEST_F(AssetsTest, AsynchronousLoadsFinishAtTheStartOfTheNextFrame) {
     host->StartCoroutine(routine(seen));
     world.Step(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"started@1", "resumed@2 text done none"}));
+}
+
+// What a worker read ahead stands in for the files only while they are as they were.
+TEST_F(AssetsTest, LoadsReadAheadGiveWhatTheFilesHoldAtTheLoad) {
+    folder.Resource("Setting/Kept.bytes", "kept");
+    folder.Resource("Setting/Changed.bytes", "before");
+    folder.Resource("Setting/Removed.bytes", "gone");
+    const std::string bundles = folder.Root() + "/StreamingAssets/Android/Assets/";
+    folder.BundleFile("ui/kept", "a.txt", "a");
+    folder.BundleFile("ui/kept", "b.txt", "b");
+    folder.BundleFile("ui/grown", "a.txt", "a");
+    folder.BundleFile("ui/removed", "a.txt", "a");
+    Resources::PrepareAhead({"Setting/Kept", "Setting/Changed", "Setting/Removed", "Setting/Missing"});
+    AssetBundle::PrepareAhead({bundles + "ui/kept", bundles + "ui/grown", bundles + "ui/removed"});
+    engine::Worker::WaitIdle();
+
+    folder.Resource("Setting/Changed.bytes", "after, and longer");
+    folder.Remove("Resources/Setting/Removed.bytes");
+    folder.BundleFile("ui/kept", "b.txt", "b, changed");
+    folder.BundleFile("ui/grown", "c.txt", "new");
+    folder.Remove("StreamingAssets/Android/Assets/ui/removed");
+
+    auto text = [](const std::shared_ptr<TextAsset>& asset) { return asset ? asset->text() : "none"; };
+    EXPECT_EQ(text(Resources::Load<TextAsset>("Setting/Kept")), "kept");
+    EXPECT_EQ(text(Resources::Load<TextAsset>("Setting/Changed")), "after, and longer");
+    EXPECT_EQ(text(Resources::Load<TextAsset>("Setting/Removed")), "none");
+    EXPECT_EQ(text(Resources::Load<TextAsset>("Setting/Missing")), "none");
+
+    auto kept = AssetBundle::LoadFromFile(bundles + "ui/kept");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(text(kept->LoadAsset<TextAsset>("a")), "a");
+    EXPECT_EQ(text(kept->LoadAsset<TextAsset>("b")), "b, changed");
+    auto grown = AssetBundle::LoadFromFile(bundles + "ui/grown");
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(text(grown->LoadAsset<TextAsset>("c")), "new");
+    EXPECT_EQ(AssetBundle::LoadFromFile(bundles + "ui/removed"), nullptr);
 }
 
 TEST_F(AssetsTest, BundleAssetsAreFoundByFileNameOrNameInAnyCaseAtAnyDepth) {
