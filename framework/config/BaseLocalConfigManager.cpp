@@ -51,7 +51,7 @@ engine::Routine BaseLocalConfigManager::LoadTable(ConfigType type, std::function
         completed();
         co_return;
     }
-    auto request = assetsManager->LoadAsync<assets::TextAsset>("Config/" + type.name);
+    auto request = assetsManager->LoadAsync<assets::TextAsset>(TablePath(type.name));
     co_yield request;
     // A missing resource has been logged by the asset module.
     if (std::shared_ptr<assets::TextAsset> text = request->Asset()) {

@@ -23,6 +23,9 @@ public:
     // Empties the tables; Loaded keeps its value, so a second Initialize loads nothing.
     void Terminate() override;
 
+    // The built-in resource of a table.
+    static std::string TablePath(const std::string& tableName) { return "Config/" + tableName; }
+
 protected:
     // The record types that are tables. Their names must differ: a second table of one name is refused.
     virtual std::vector<ConfigType> ConfigTypes() const;

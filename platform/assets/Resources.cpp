@@ -154,8 +154,9 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, const AssetType&
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path, const AssetType& type) {
     auto request = std::make_shared<ResourceRequest>();
-    auto ahead = std::make_shared<ReadAhead>();
-    if (detail::IsSafeRelative(path)) {
+    std::shared_ptr<ReadAhead> ahead = TakePreparedAhead(path);
+    if (!ahead && detail::IsSafeRelative(path)) {
+        ahead = std::make_shared<ReadAhead>();
         ahead->root = Paths::ResourcesPath();
         std::filesystem::path full = std::filesystem::path(ahead->root) / path;
         engine::Worker::Run([ahead, folder = full.parent_path().string(), stem = full.filename().string()] {

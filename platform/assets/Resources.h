@@ -30,7 +30,8 @@ public:
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path) {
         return LoadAsync(path, TypeOf<T>());
     }
-    // The files are read on a worker meanwhile; the next frame imports them.
+    // The files are read on a worker meanwhile (or were, when prepared ahead); the next frame imports
+    // them.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, const AssetType& type);
 
     // Starts reading the files of these resources on a worker, for a synchronous load to come: that

@@ -2,6 +2,7 @@
 
 #include "framework/asset/BaseAssetManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/core/App.h"
 #include "framework/data/AppSetting.h"
 #include "framework/fsm/IProcessManager.h"
@@ -37,6 +38,7 @@ void EngineLaunch::Awake() {
     // And reading the files that the modules read when they start, in the first frame.
     fw::AppSetting::PrepareAhead();
     fw::BaseAssetManager::PrepareAhead();
+    fw::ConfigManager::PrepareAhead();
     fw::AudioManager::PrepareAhead();
 }
 
