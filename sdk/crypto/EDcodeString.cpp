@@ -197,7 +197,7 @@ std::string EDcodeString::EncodeString(std::string_view input, std::string_view 
     // The values are the code points of the text read as UTF-16; the first one goes to the end. Each
     // value's group goes in whole, named by the value: most groups then take one look-up.
     std::size_t pos = 0;
-    char32_t first = lang::Utf16::NextCodePoint(input, pos);
+    const char32_t first = lang::Utf16::NextCodePoint(input, pos);
     bool firstDone = false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
     compressor.PushGroups([&](std::uint32_t& value, char16_t* group) -> std::size_t {
