@@ -267,6 +267,7 @@ void Engine::UseVirtualTime(double frameSeconds) {
     loop.frameSeconds = frameSeconds;
     lang::Clock::SetVirtual(true);
     detail::MarkMainThread();
+    Worker::Start();
 }
 
 void Engine::UseRealTime(int targetFrameRate) {
@@ -280,6 +281,7 @@ void Engine::UseRealTime(int targetFrameRate) {
     loop.paced = false;
     lang::Clock::SetVirtual(false);
     detail::MarkMainThread();
+    Worker::Start();
 }
 
 bool Engine::IsVirtualTime() { return Loop().virtualTime; }

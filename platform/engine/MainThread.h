@@ -20,6 +20,9 @@ class Worker {
 public:
     // Runs the task on a small pool of worker threads. What the task throws is logged.
     static void Run(std::function<void()> task);
+    // Starts the pool's threads now rather than at the first Run; the engine does it when it is set
+    // up, so that the first frame does not pay for them.
+    static void Start();
     // Blocks until every task handed to Run so far (and those they start) has finished.
     // Call it from a thread that is not a worker.
     static void WaitIdle();

@@ -36,7 +36,6 @@ struct Pool {
     std::condition_variable idle;
     std::deque<std::function<void()>> tasks;
     std::vector<std::thread> threads;
-    std::vector<std::thread::id> ids;
     int outstanding = 0;  // queued or running
     bool stopping = false;
     bool exitHookSet = false;
@@ -47,16 +46,15 @@ Pool& Workers() {
     return *pool;
 }
 
-bool OnWorker(Pool& pool) {
-    auto self = std::this_thread::get_id();
-    return std::find(pool.ids.begin(), pool.ids.end(), self) != pool.ids.end();
-}
+// Set first thing on each pool thread, so a task can tell where it runs before its thread is listed.
+thread_local bool onWorker = false;
 
 void RunTask(std::function<void()>& task) {
     detail::Guarded([&] { task(); });
 }
 
 void WorkerLoop(Pool& pool) {
+    onWorker = true;
     std::unique_lock lock(pool.mutex);
     while (true) {
         pool.work.wait(lock, [&] { return pool.stopping || !pool.tasks.empty(); });
@@ -71,17 +69,39 @@ void WorkerLoop(Pool& pool) {
     }
 }
 
+void ShutdownAtExit() { Worker::Shutdown(); }
+
+// Runs on the pool's first thread. Each thread is made outside the lock: making one takes tens of
+// microseconds, and the main thread hands in tasks meanwhile. A shutdown cannot finish before this
+// returns, as it joins the first thread.
 void StartOthers(Pool& pool) {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
     for (unsigned i = 1; i < count; ++i) {
-        std::lock_guard lock(pool.mutex);
-        if (pool.stopping) return;  // a shutdown took the list meanwhile: start no more
-        pool.threads.emplace_back([&pool] { WorkerLoop(pool); });
-        pool.ids.push_back(pool.threads.back().get_id());
+        std::thread thread([&pool] { WorkerLoop(pool); });
+        std::unique_lock lock(pool.mutex);
+        if (pool.stopping) {  // a shutdown took the list meanwhile: this one leaves, start no more
+            lock.unlock();
+            thread.join();
+            return;
+        }
+        pool.threads.push_back(std::move(thread));
     }
 }
 
-void ShutdownAtExit() { Worker::Shutdown(); }
+// The caller's lock is held.
+void StartLocked(Pool& pool) {
+    if (!pool.threads.empty() || pool.stopping) return;
+    if (!pool.exitHookSet) {
+        pool.exitHookSet = true;
+        std::atexit(&ShutdownAtExit);
+    }
+    // One thread from here; it starts the others, so the caller does not pay for the stacks of the
+    // whole pool.
+    pool.threads.emplace_back([&pool] {
+        StartOthers(pool);
+        WorkerLoop(pool);
+    });
+}
 
 }  // namespace
 
@@ -129,43 +149,37 @@ void Worker::Run(std::function<void()> task) {
     if (!task) return;
     auto& pool = Workers();
     std::lock_guard lock(pool.mutex);
-    if (pool.threads.empty() && !pool.stopping) {
-        if (!pool.exitHookSet) {
-            pool.exitHookSet = true;
-            std::atexit(&ShutdownAtExit);
-        }
-        // One thread from here; it starts the others, so the caller (the launch, on the main thread)
-        // does not pay for the stacks of the whole pool.
-        pool.threads.emplace_back([&pool] {
-            StartOthers(pool);
-            WorkerLoop(pool);
-        });
-        pool.ids.push_back(pool.threads.back().get_id());
-    }
+    StartLocked(pool);
     ++pool.outstanding;
     pool.tasks.push_back(std::move(task));
     pool.work.notify_one();
 }
 
-void Worker::WaitIdle() {
+void Worker::Start() {
     auto& pool = Workers();
-    std::unique_lock lock(pool.mutex);
-    if (OnWorker(pool)) {
+    std::lock_guard lock(pool.mutex);
+    StartLocked(pool);
+}
+
+void Worker::WaitIdle() {
+    if (onWorker) {
         Debug::LogError("Worker::WaitIdle: called from a worker thread");
         return;
     }
+    auto& pool = Workers();
+    std::unique_lock lock(pool.mutex);
     pool.idle.wait(lock, [&] { return pool.outstanding == 0; });
 }
 
 void Worker::Shutdown() {
     auto& pool = Workers();
     std::vector<std::thread> threads;
+    if (onWorker) {
+        Debug::LogError("Worker::Shutdown: called from a worker thread");
+        return;
+    }
     {
         std::lock_guard lock(pool.mutex);
-        if (OnWorker(pool)) {
-            Debug::LogError("Worker::Shutdown: called from a worker thread");
-            return;
-        }
         if (pool.stopping) return;  // another thread is shutting down
         pool.stopping = true;
         threads.swap(pool.threads);
@@ -183,7 +197,6 @@ void Worker::Shutdown() {
         lock.lock();
         --pool.outstanding;
     }
-    pool.ids.clear();
     pool.stopping = false;
     pool.idle.notify_all();
 }
