@@ -6,6 +6,7 @@
 
 #include "lang/Base64.h"
 #include "platform/crypto/Aes.h"
+#include "platform/engine/MainThread.h"
 
 namespace fw {
 
@@ -27,6 +28,16 @@ AESEncryptor::~AESEncryptor() {
 AESEncryptor& AESEncryptor::Default() {
     static AESEncryptor defaultEncryptor;
     return defaultEncryptor;
+}
+
+void AESEncryptor::PrepareAhead() {
+    engine::Worker::Run([] {
+        try {
+            (void)Default();
+        } catch (const std::exception&) {
+            // Made again, and the failure reported, at its first use.
+        }
+    });
 }
 
 std::string AESEncryptor::Encrypt(std::string_view plain) const {

@@ -17,6 +17,9 @@ public:
 
     // Shared instance, made on first use.
     static AESEncryptor& Default();
+    // Makes the shared instance on a worker now: the first draw of random bytes on a thread sets up
+    // that thread's generator, which the main thread would otherwise do in the login's frame.
+    static void PrepareAhead();
 
     std::string EncryptToString(std::string_view str) override;
     std::string DecryptToString(std::string_view base64String) override;

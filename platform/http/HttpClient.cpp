@@ -102,29 +102,36 @@ void HttpClient::Send(Request request, Callback callback) {
     auto timeout = timeout_;
     const engine::Arrival arrival =
         engine::Arrival::Begin(std::chrono::duration<double>(kVirtualRoundTrip).count());
-    engine::Worker::Run([request = std::move(request), callback = std::move(callback), self, timeout,
-                         arrival]() mutable {
-        Response response;
-        try {
-            response = Perform(request, timeout);
-        } catch (const std::exception& e) {
-            // Out of memory, mostly: the request still comes back, as a failure.
-            response = Response{};
-            response.error = e.what();
-        } catch (...) {
-            response = Response{};
-            response.error = "the call failed";
-        }
-        // A request that was never answered lands when its time-out has run.
-        std::optional<double> lands;
-        if (response.timedOut) lands = std::chrono::duration<double>(timeout).count();
-        arrival.Land(
-            [response = std::move(response), callback = std::move(callback), self]() mutable {
-                if (!self.Live() || !callback) return;
-                callback(std::move(response));
-            },
-            lands);
-    });
+    engine::Worker::Run(
+        [request = std::move(request), callback = std::move(callback), self, timeout, arrival]() mutable {
+            Response response;
+            try {
+                response = Perform(request, timeout);
+            } catch (const std::exception& e) {
+                // Out of memory, mostly: the request still comes back, as a failure.
+                response = Response{};
+                response.error = e.what();
+            } catch (...) {
+                response = Response{};
+                response.error = "the call failed";
+            }
+            if (request.onWorker) {
+                try {
+                    request.onWorker(response);
+                } catch (...) {
+                    // The step is an extra: the response goes back as it came.
+                }
+            }
+            // A request that was never answered lands when its time-out has run.
+            std::optional<double> lands;
+            if (response.timedOut) lands = std::chrono::duration<double>(timeout).count();
+            arrival.Land(
+                [response = std::move(response), callback = std::move(callback), self]() mutable {
+                    if (!self.Live() || !callback) return;
+                    callback(std::move(response));
+                },
+                lands);
+        });
 }
 
 Response HttpClient::Perform(const Request& request, std::chrono::milliseconds timeout) {

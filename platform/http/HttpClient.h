@@ -17,6 +17,8 @@
 
 namespace http {
 
+struct Response;
+
 struct Request {
     std::string method = "GET";
     std::string url;
@@ -26,6 +28,9 @@ struct Request {
     bool headersOnly = false;
     // A longer body ends the call as a failure (Response::tooLarge).
     std::size_t maxBody = kMaxBodyBytes;
+    // Runs on the worker once the call is over, before the response goes back to the main thread:
+    // for work on the reply that needs nothing the main thread owns. What it throws is dropped.
+    std::function<void(const Response&)> onWorker = nullptr;
 
     static constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;  // 4 MB
 };

@@ -22,6 +22,13 @@ struct Making {
     std::condition_variable done;
     bool running = false;
     std::vector<std::function<void()>> waiting;
+    // What DecryptAhead decrypted: the cipher text, the pair it was for and the result; taken once.
+    struct Ahead {
+        std::string content;
+        std::shared_ptr<const RSAKey> key;
+        std::optional<std::string> plain;
+    };
+    std::optional<Ahead> ahead;
 };
 
 // Never freed: a worker may still finish while the statics are destroyed at exit.
@@ -83,6 +90,21 @@ void RSACrypto::Reset() {
     state.done.wait(lock, [&] { return !state.running; });
     rsaKey = nullptr;
     state.waiting.clear();
+    state.ahead.reset();
+}
+
+void RSACrypto::DecryptAhead(std::string_view content) {
+    Making& state = State();
+    std::shared_ptr<const RSAKey> own;
+    {
+        std::lock_guard lock(state.mutex);
+        own = rsaKey;
+    }
+    if (!own || !own->Pair) return;
+    std::optional<std::string> plain = RSADecrypt(content, *own);
+    std::lock_guard lock(state.mutex);
+    if (rsaKey != own) return;  // reset meanwhile
+    state.ahead = Making::Ahead{std::string(content), std::move(own), std::move(plain)};
 }
 
 void RSACrypto::StartGenerateRSAKey() {
@@ -145,6 +167,15 @@ std::optional<std::string> RSACrypto::RSADecrypt(std::string_view content, std::
 
 std::optional<std::string> RSACrypto::RSADecrypt(std::string_view content, const RSAKey& key) {
     if (!key.Pair) return RSADecrypt(content, key.XmlString);
+    {
+        Making& state = State();
+        std::lock_guard lock(state.mutex);
+        if (state.ahead && state.ahead->key.get() == &key && state.ahead->content == content) {
+            std::optional<std::string> plain = std::move(state.ahead->plain);
+            state.ahead.reset();
+            return plain;
+        }
+    }
     std::optional<std::string> cipher = lang::Base64Decode(content);
     if (!cipher) return std::nullopt;
     return key.Pair->Decrypt(*cipher);

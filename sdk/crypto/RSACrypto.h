@@ -40,6 +40,11 @@ public:
     static std::optional<std::string> RSADecrypt(std::string_view content, std::string_view privatekey);
     // The same with a pair at hand.
     static std::optional<std::string> RSADecrypt(std::string_view content, const RSAKey& key);
+    // Decrypts content with the process's own pair now, on the calling thread (a worker that has the
+    // login reply in hand), and keeps the result for the one RSADecrypt of that content with that
+    // pair that comes next, which then does no RSA on the main thread. Only the latest is kept; it
+    // does nothing before the pair is made.
+    static void DecryptAhead(std::string_view content);
 
     // Back to the state of a fresh process: no pair yet (one being made is waited for and dropped).
     // For tests that run many cases in one process.

@@ -4,6 +4,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/core/App.h"
+#include "framework/data/AESEncryptor.h"
 #include "framework/data/AppSetting.h"
 #include "framework/fsm/IProcessManager.h"
 #include "platform/engine/Time.h"
@@ -35,6 +36,8 @@ void EngineLaunch::Awake() {
     // and setting up the network library for the network module.
     PaneManager::PrepareAhead(MainInitState::kPackages);
     http::HttpClient::PrepareAhead();
+    // And making the key that keeps the session's payload key, which the login's frame would.
+    fw::AESEncryptor::PrepareAhead();
     // And reading the files that the modules read when they start, in the first frame.
     fw::AppSetting::PrepareAhead();
     fw::BaseAssetManager::PrepareAhead();

@@ -10,8 +10,10 @@
 #include "framework/core/LogUtil.h"
 #include "lang/Clock.h"
 #include "lang/Format.h"
+#include "lang/Json.h"
 #include "lang/UrlEncode.h"
 #include "sdk/crypto/ICrypto.h"
+#include "sdk/crypto/RSACrypto.h"
 #include "sdk/facade/LogMask.h"
 #include "sdk/facade/PL.h"
 #include "shell/net/HttpNetSetting.h"
@@ -31,6 +33,18 @@ constexpr int kStatusNoData = 204;
 constexpr int kStatusClientFailure = 417;
 constexpr int kErrorNoData = -2;
 constexpr int kErrorOutdated = 306;
+
+// On the worker that received a login reply: a reply that reads as a successful login has its key
+// decrypted here. Anything else is left to the main thread, which reads the reply as always.
+void DecryptLoginKeyAhead(const http::Response& response) {
+    if (response.Failed() || response.status != kStatusOk || response.body.empty()) return;
+    std::optional<lang::json::Json> reply = lang::json::Parse(response.body);
+    if (!reply || !reply->is_object()) return;
+    const auto error = reply->find("error");
+    const auto sk = reply->find("sk");
+    if (error == reply->end() || *error != 0 || sk == reply->end() || !sk->is_string()) return;
+    RSACrypto::DecryptAhead(sk->get_ref<const std::string&>());
+}
 
 std::int64_t NowMs() { return HttpNetManager::NowTime ? HttpNetManager::NowTime() : TimeUtil::DateNow(); }
 
@@ -198,7 +212,14 @@ void HttpNetManager::SendObjectReceive(const std::string& msgType, BodyWriter bo
     const std::size_t queryAt = url.find('?') + 1;
     fw::LogUtil::Log("send->" + msgType + ", requestUrl->" + url.substr(0, queryAt) +
                      Length(url.substr(queryAt)));
-    httpClient->Post(url, [this, msgType, reply, isEncrypt](http::Response response) {
+    http::Request request;
+    request.method = "POST";
+    request.url = std::move(url);
+    // The login reply's key is decrypted where the reply arrives, so that its RSA does not land in
+    // a frame; OnLoginReply then takes the result.
+    if (msgType == MessageType::UserLogin || msgType == MessageType::UserDebugLogin)
+        request.onWorker = DecryptLoginKeyAhead;
+    httpClient->Send(std::move(request), [this, msgType, reply, isEncrypt](http::Response response) {
         OnReply(msgType, reply, isEncrypt, std::move(response));
     });
 }

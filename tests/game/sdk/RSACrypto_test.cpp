@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 
 #include <regex>
+#include <thread>
 
 #include "lang/Base64.h"
 #include "platform/engine/Debug.h"
@@ -178,4 +179,30 @@ TEST(RSACrypto, PairMadeOnAWorkerIsTheOneThatCallsGet) {
     game::RSAKey textOnly{key->PublicKey, key->PrivateKey, key->XmlString, nullptr};
     EXPECT_EQ(RSACrypto::RSADecrypt(cipher, textOnly), "payload key");
     EXPECT_EQ(RSACrypto::RSADecrypt("%%%", *key), std::nullopt);
+}
+
+// A decrypt done ahead on a worker answers the next decrypt of that content with the own pair, once;
+// any other decrypt is done as always, and a pair made after a reset does not see the old result.
+TEST(RSACrypto, DecryptAheadAnswersTheNextDecryptOfItsContent) {
+    auto key = RSACrypto::GenerateRSAKey();
+    ASSERT_NE(key->Pair, nullptr);
+    const std::string first = RSACrypto::RSAEncrypt("first key", key->XmlString).value();
+    const std::string second = RSACrypto::RSAEncrypt("second key", key->XmlString).value();
+    auto ahead = [](const std::string& content) {
+        std::thread worker([&content] { RSACrypto::DecryptAhead(content); });
+        worker.join();
+    };
+
+    ahead(first);
+    EXPECT_EQ(RSACrypto::RSADecrypt(second, key->XmlString), "second key");
+    EXPECT_EQ(RSACrypto::RSADecrypt(first, key->XmlString), "first key");
+    EXPECT_EQ(RSACrypto::RSADecrypt(first, *key), "first key");  // taken: decrypted again
+    ahead("not base64 %%%");
+    EXPECT_EQ(RSACrypto::RSADecrypt("not base64 %%%", key->XmlString), std::nullopt);
+    EXPECT_EQ(RSACrypto::RSADecrypt(first, key->XmlString), "first key");
+
+    ahead(first);
+    RSACrypto::Reset();
+    auto fresh = RSACrypto::GenerateRSAKey();
+    EXPECT_EQ(RSACrypto::RSADecrypt(first, fresh->XmlString), std::nullopt);
 }

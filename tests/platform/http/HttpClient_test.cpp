@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,29 @@ TEST_F(HttpClientTest, EachMethodSendsWhatItShould) {
         EXPECT_EQ(seen.contentType, c.contentType) << c.name;
     }
     EXPECT_EQ(server.Requests().front().target, "/r?a=1");
+}
+
+// The request's worker step sees the response on the worker, before the main thread does; what it
+// throws costs the call nothing.
+TEST_F(HttpClientTest, WorkerStepSeesTheResponseBeforeTheMainThread) {
+    server.Reply("r", {200, "body", {}});
+    for (const bool throws : {false, true}) {
+        std::vector<std::string> seen;
+        std::optional<http::Response> result;
+        http::Request request;
+        request.url = server.Url() + "r";
+        request.onWorker = [&seen, throws](const http::Response& response) {
+            seen.push_back(engine::MainThread::IsMainThread() ? "main" : "worker " + response.body);
+            if (throws) throw std::runtime_error("step failed");
+        };
+        client.Send(std::move(request), [&](http::Response response) {
+            seen.push_back("callback " + response.body);
+            result = std::move(response);
+        });
+        ASSERT_TRUE(Wait(result)) << throws;
+        EXPECT_EQ(seen, (std::vector<std::string>{"worker body", "callback body"})) << throws;
+        EXPECT_FALSE(result->Failed()) << throws;
+    }
 }
 
 // On the virtual clock the answer lands a fixed span of game time after the send, however long the
