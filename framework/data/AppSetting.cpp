@@ -1,6 +1,7 @@
 #include "framework/data/AppSetting.h"
 
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 
 #include "framework/core/App.h"
@@ -44,12 +45,65 @@ Fields ReadFields(const std::string& settingPath, const std::map<std::string, la
     return fields;
 }
 
+// The default settings as text, decoded and read: throws on a text that is not Base-64 or not settings.
+Fields ReadDefaults(const std::string& asset) {
+    std::optional<std::string> bytes = lang::Base64Decode(asset);
+    if (!bytes) throw std::runtime_error("The input is not a valid Base-64 string");
+    std::string error;
+    std::optional<Fields> parsed = lang::json::Read<Fields>(*bytes, &error);
+    if (!parsed) throw std::runtime_error(error);
+    return std::move(*parsed);
+}
+
+// The defaults read on a worker at launch, with the text they were read from; taken once, by a load
+// whose text is the same.
+struct DefaultsAhead {
+    std::mutex mutex;
+    std::string text;
+    std::optional<Fields> fields;
+};
+
+DefaultsAhead& defaultsAhead() {
+    static DefaultsAhead* ahead = new DefaultsAhead();
+    return *ahead;
+}
+
+std::optional<Fields> TakeDefaultsAhead(const std::string& text) {
+    DefaultsAhead& ahead = defaultsAhead();
+    std::lock_guard lock(ahead.mutex);
+    if (!ahead.fields || ahead.text != text) return std::nullopt;
+    std::optional<Fields> fields = std::move(ahead.fields);
+    ahead.fields.reset();
+    ahead.text.clear();
+    return fields;
+}
+
 }  // namespace
 
 AppSetting::AppSetting()
     : settingPath(SaveUtil::CurrentSaveData() + "/GameSetting.bytes"), editorPath(kEditorPath) {}
 
-void AppSetting::PrepareAhead() { assets::Resources::PrepareAhead({kEditorPath}); }
+void AppSetting::PrepareAhead() {
+    const std::string name = std::filesystem::path(kEditorPath).filename().string();
+    assets::Resources::PrepareAhead(kEditorPath, [name](const std::vector<assets::AssetFile>& files) {
+        for (const char* extension : BuiltinText::kExtensions) {
+            for (const assets::AssetFile& file : files) {
+                if (file.fileName != name + extension) continue;
+                Fields fields;
+                try {
+                    fields = ReadDefaults(file.bytes);
+                } catch (const std::exception&) {
+                    return;  // the load reads it again and reports it
+                }
+                DefaultsAhead& ahead = defaultsAhead();
+                std::lock_guard lock(ahead.mutex);
+                ahead.text = file.bytes;
+                ahead.fields = std::move(fields);
+                return;
+            }
+        }
+    });
+}
 
 void AppSetting::Initialize() {
     App::OnAppPause.Add(lang::Action(this, &AppSetting::OnAppPause));
@@ -81,13 +135,12 @@ bool AppSetting::LoadDefaults() {
     // The asset module is not initialized yet; built-in text loads work before that.
     std::optional<std::string> asset = BuiltinText::Load(editorPath);
     if (!asset) return false;
+    if (std::optional<Fields> ahead = TakeDefaultsAhead(*asset)) {
+        fields = std::move(*ahead);
+        return true;
+    }
     try {
-        std::optional<std::string> bytes = lang::Base64Decode(*asset);
-        if (!bytes) throw std::runtime_error("The input is not a valid Base-64 string");
-        std::string error;
-        std::optional<Fields> parsed = lang::json::Read<Fields>(*bytes, &error);
-        if (!parsed) throw std::runtime_error(error);
-        fields = std::move(*parsed);
+        fields = ReadDefaults(*asset);
         return true;
     } catch (const std::exception& e) {
         LogUtil::LogError(std::string("GameSetting Data Deserialize Failed , Message ") + e.what());

@@ -25,7 +25,8 @@ public:
 
     // The default settings asset among the built-in resources.
     static constexpr const char* kEditorPath = "Setting/GameSetting";
-    // Starts reading on a worker what Initialize reads, so the first frame does not.
+    // Starts reading and decoding on a worker the default settings that Initialize reads, so the first
+    // frame does not; a load whose text differs from the one read ahead decodes its own.
     static void PrepareAhead();
 
     std::string Name() const override { return "GameSetting"; }

@@ -30,7 +30,6 @@ std::optional<std::string> BuiltinText::ReadFromFolder(const std::string& resPat
     if (resPath.empty() || relative.is_absolute()) return std::nullopt;
     for (const auto& part : relative)
         if (part == "..") return std::nullopt;
-    constexpr const char* kExtensions[] = {".bytes", ".txt", ".json"};
     if (ResourcesRoot() == assets::Paths::ResourcesPath()) {
         if (std::optional<std::vector<assets::AssetFile>> files = assets::Resources::TakePrepared(resPath)) {
             const std::string name = relative.filename().string();

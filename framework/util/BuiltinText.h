@@ -11,6 +11,8 @@ namespace fw {
 class BuiltinText {
 public:
     using Loader = std::function<std::optional<std::string>(const std::string& resPath)>;
+    // The files a text resource can be, in the order they are looked for.
+    static constexpr const char* kExtensions[] = {".bytes", ".txt", ".json"};
 
     // The resource's text; nullopt (logged as a missing resource) when there is none.
     static std::optional<std::string> Load(const std::string& resPath);

@@ -55,7 +55,8 @@ void AssetBundle::PrepareAhead(const std::vector<std::string>& paths) {
             std::vector<std::string> files = found ? detail::FilesBelow(path) : std::vector<std::string>{};
             std::map<std::string, detail::StampedFile> read;
             for (const std::string& file : files)
-                if (std::optional<detail::StampedFile> f = detail::ReadStamped(file)) read.emplace(file, std::move(*f));
+                if (std::optional<detail::StampedFile> f = detail::ReadStamped(file))
+                    read.emplace(file, std::move(*f));
             std::lock_guard lock(ahead->mutex);
             ahead->found = found;
             ahead->size = size;
@@ -69,7 +70,8 @@ void AssetBundle::PrepareAhead(const std::vector<std::string>& paths) {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     std::shared_ptr<Prepared> ahead;
-    {
+    // What was read ahead is for the main thread's loads; a worker's own load reads for itself.
+    if (engine::MainThread::IsMainThread()) {
         PreparedFolders& p = preparedFolders();
         std::lock_guard lock(p.mutex);
         if (auto it = p.byPath.find(path); it != p.byPath.end()) {

@@ -21,8 +21,9 @@ public:
     // Finished at the start of the next frame (see LoadOperation.h).
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
     // Starts reading these bundle folders (their lists of files and the files) on a worker, for a
-    // LoadFromFile to come: that bundle then imports what was read. A load that comes first reads for
-    // itself, as does the load of a file that changed since.
+    // LoadFromFile to come on the main thread: that bundle then imports what was read. A load that
+    // comes first reads for itself, as does the load of a file that changed since, and any load made
+    // on another thread.
     static void PrepareAhead(const std::vector<std::string>& paths);
     struct Prepared;  // what a worker read ahead (internal)
 

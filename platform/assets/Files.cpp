@@ -12,12 +12,15 @@ namespace assets::detail {
 
 namespace fs = std::filesystem;
 
+// Scanned as text: every load checks its path, and a path object costs an allocation per part.
 bool IsSafeRelative(std::string_view path) {
-    if (path.empty()) return false;
-    fs::path relative{std::string(path)};
-    if (relative.is_absolute()) return false;
-    for (const auto& part : relative)
-        if (part == "..") return false;
+    if (path.empty() || path.front() == '/') return false;
+    for (std::size_t begin = 0; begin <= path.size();) {
+        std::size_t end = path.find('/', begin);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(begin, end - begin) == "..") return false;
+        begin = end + 1;
+    }
     return true;
 }
 

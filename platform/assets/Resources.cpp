@@ -40,10 +40,16 @@ struct ReadAhead {
     std::vector<File> files;
 
     // On a worker: the files of the folder with the stem.
-    void Read(const std::string& folder, const std::string& stem) {
+    void Read(const std::string& folder, const std::string& stem,
+              const std::function<void(const std::vector<AssetFile>&)>& then = {}) {
         std::vector<File> read;
         for (const std::string& file : detail::FilesWithStem(folder, stem))
             if (std::optional<File> f = detail::ReadStamped(file)) read.push_back(std::move(*f));
+        if (then) {
+            std::vector<AssetFile> files;
+            for (const File& f : read) files.push_back(f.file);
+            then(files);
+        }
         std::lock_guard lock(mutex);
         files = std::move(read);
         done = true;
@@ -94,9 +100,17 @@ std::shared_ptr<ReadAhead> TakePreparedAhead(const std::string& path) {
 
 }  // namespace
 
-void Resources::PrepareAhead(const std::vector<std::string>& paths) {
+void Resources::PrepareAhead(const std::vector<std::string>& paths) { PrepareAhead(paths, nullptr); }
+
+void Resources::PrepareAhead(const std::string& path,
+                             std::function<void(const std::vector<AssetFile>&)> then) {
+    PrepareAhead(std::vector<std::string>{path}, std::move(then));
+}
+
+void Resources::PrepareAhead(const std::vector<std::string>& paths,
+                             std::function<void(const std::vector<AssetFile>&)> then) {
     const std::string root = Paths::ResourcesPath();
-    std::vector<std::pair<std::shared_ptr<ReadAhead>, std::filesystem::path>> work;
+    std::vector<std::pair<std::shared_ptr<ReadAhead>, std::string>> work;
     {
         Prepared& p = prepared();
         std::lock_guard lock(p.mutex);
@@ -105,12 +119,16 @@ void Resources::PrepareAhead(const std::vector<std::string>& paths) {
             auto ahead = std::make_shared<ReadAhead>();
             ahead->root = root;
             p.byPath[path] = ahead;
-            work.emplace_back(std::move(ahead), std::filesystem::path(root) / path);
+            work.emplace_back(std::move(ahead), path);
         }
     }
     if (work.empty()) return;
-    engine::Worker::Run([work = std::move(work)] {
-        for (const auto& [ahead, full] : work) ahead->Read(full.parent_path().string(), full.filename().string());
+    // The paths are put together on the worker too: this runs in the launch's frame.
+    engine::Worker::Run([root, work = std::move(work), then = std::move(then)] {
+        for (const auto& [ahead, path] : work) {
+            const std::filesystem::path full = std::filesystem::path(root) / path;
+            ahead->Read(full.parent_path().string(), full.filename().string(), then);
+        }
     });
 }
 

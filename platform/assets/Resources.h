@@ -4,6 +4,7 @@
 // load takes the first (by file name) that is an asset of the type asked for.
 //
 // An asset stays the same object for as long as somebody holds it.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,11 +39,17 @@ public:
     // load then imports what was read instead of searching the folder and reading on its own thread.
     // A load that comes first, or finds a file changed since, reads for itself.
     static void PrepareAhead(const std::vector<std::string>& paths);
+    // The same for one resource, and then, on that worker, hands the files it read to then (before a
+    // load can take them): for work on their contents that can be done ahead as well.
+    static void PrepareAhead(const std::string& path,
+                             std::function<void(const std::vector<AssetFile>&)> then);
     // The files of a prepared resource, read and unchanged since, taken once; none when it was not
     // prepared, is not read yet or has changed (the caller then reads for itself).
     static std::optional<std::vector<AssetFile>> TakePrepared(const std::string& path);
 
 private:
+    static void PrepareAhead(const std::vector<std::string>& paths,
+                             std::function<void(const std::vector<AssetFile>&)> then);
     static std::shared_ptr<Asset> Load(const std::string& path, const AssetType& type, ReadAhead* ahead);
 };
 

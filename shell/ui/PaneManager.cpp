@@ -44,9 +44,15 @@ void PaneManager::Terminate() {
 // ---- packages
 
 void PaneManager::PrepareAhead(const std::vector<std::string>& packageNames) {
+    const std::string folder = fw::AssetPath::AssetBundlePath() + "/";
     std::vector<std::string> paths;
-    for (const std::string& name : packageNames)
-        paths.push_back(fw::AssetPath::AssetBundlePath() + "/" + assets::ToLower(DescBundleName(name)));
+    std::vector<std::string> bundles;  // both halves, for the asset module's loads of them
+    for (const std::string& name : packageNames) {
+        paths.push_back(folder + assets::ToLower(DescBundleName(name)));
+        bundles.push_back(paths.back());
+        bundles.push_back(folder + assets::ToLower(ResBundleName(name)));
+    }
+    assets::AssetBundle::PrepareAhead(bundles);
     engine::Worker::Run([paths = std::move(paths)] {
         for (const std::string& path : paths) {
             // A bundle of its own: the asset module's bundles belong to the main thread.

@@ -39,8 +39,9 @@ public:
     using BasePaneManager::CreateUIObject;
 
     // Reads and parses the descriptions of these packages on a worker, so that the AddPackage of each
-    // that follows finds it parsed and the main thread only builds the package. Nothing else changes:
-    // AddPackage still loads the bundles, and a description that differs from the one read ahead is
+    // that follows finds it parsed and the main thread only builds the package; reads both bundles of
+    // each ahead for the asset module's loads of them as well. Nothing else changes: AddPackage still
+    // loads the bundles, and a description or file that differs from the one read ahead is read and
     // parsed on the spot.
     static void PrepareAhead(const std::vector<std::string>& packageNames);
     // An empty name does nothing.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +121,41 @@ TEST_F(AssetsTest, LoadsReadAheadGiveWhatTheFilesHoldAtTheLoad) {
     ASSERT_TRUE(grown);
     EXPECT_EQ(text(grown->LoadAsset<TextAsset>("c")), "new");
     EXPECT_EQ(AssetBundle::LoadFromFile(bundles + "ui/removed"), nullptr);
+}
+
+// A copy read ahead is for the main thread's load. A file rewritten to the same length with its old
+// time shows which copy a load took: a worker's load of the bundle reads the file itself and leaves
+// the copy, which the main thread's load then takes; the resource's hook sees the first contents.
+TEST_F(AssetsTest, ReadAheadCopiesGoToTheMainThreadsLoad) {
+    namespace fs = std::filesystem;
+    const std::string bundle = folder.Root() + "/StreamingAssets/Android/Assets/ui/same";
+    folder.BundleFile("ui/same", "a.txt", "old");
+    folder.Resource("Setting/Same.bytes", "old");
+    std::vector<std::string> hooked;
+    AssetBundle::PrepareAhead({bundle});
+    Resources::PrepareAhead("Setting/Same", [&hooked](const std::vector<assets::AssetFile>& files) {
+        for (const assets::AssetFile& file : files) hooked.push_back(file.fileName + "=" + file.bytes);
+    });
+    engine::Worker::WaitIdle();
+    EXPECT_EQ(hooked, (std::vector<std::string>{"Same.bytes=old"}));
+    for (const std::string& file : {bundle + "/a.txt", folder.Root() + "/Resources/Setting/Same.bytes"}) {
+        const fs::file_time_type time = fs::last_write_time(file);
+        std::ofstream(file, std::ios::binary) << "new";
+        fs::last_write_time(file, time);
+    }
+
+    auto text = [](const std::shared_ptr<TextAsset>& asset) { return asset ? asset->text() : "none"; };
+    std::string onWorker;
+    engine::Worker::Run([&] {
+        auto own = AssetBundle::LoadFromFile(bundle);
+        onWorker = own ? text(own->LoadAsset<TextAsset>("a")) : "none";
+    });
+    engine::Worker::WaitIdle();
+    EXPECT_EQ(onWorker, "new");
+    auto main = AssetBundle::LoadFromFile(bundle);
+    ASSERT_TRUE(main);
+    EXPECT_EQ(text(main->LoadAsset<TextAsset>("a")), "old");
+    EXPECT_EQ(text(Resources::Load<TextAsset>("Setting/Same")), "old");
 }
 
 TEST_F(AssetsTest, BundleAssetsAreFoundByFileNameOrNameInAnyCaseAtAnyDepth) {
