@@ -3,9 +3,11 @@
 // the main thread's own processor time (what the frame's work costs; a shared machine that takes
 // the processor away adds only to the wall time) and as wall time; the peak memory there; and the
 // main-thread cost of one lobby frame. The first frame includes the building of the start scene.
-// PT_BENCH_FRAMES=1 prints every frame of the boot. The game's statics start once per process, so the
-// boot is measured once per run (run the binary several times for a median).
+// PT_BENCH_FRAMES=1 prints every frame of the boot, with the page faults the main thread took in it.
+// The game's statics start once per process, so the boot is measured once per run (run the binary
+// several times for a median).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +44,12 @@ double ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+long ThreadFaults() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 long PeakKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -64,11 +72,13 @@ Booted& Game() {
         // does on an engine that loads the scene in its first frame.
         auto frameStart = std::chrono::steady_clock::now();
         double cpuStart = ThreadCpuSeconds();
+        long faultsStart = ThreadFaults();
         b.game->Start();
         for (int frame = 0; frame < 200000 && !b.inLobby; ++frame) {
             if (frame > 0) {
                 frameStart = std::chrono::steady_clock::now();
                 cpuStart = ThreadCpuSeconds();
+                faultsStart = ThreadFaults();
             }
             engine::Engine::Step(1);
             const double took =
@@ -80,8 +90,8 @@ Booted& Game() {
                 b.longestFrame = frame;
             }
             if (std::getenv("PT_BENCH_FRAMES"))
-                std::fprintf(stderr, "frame %d cpu %.3f ms wall %.3f ms %s\n", frame, cpu * 1e3, took * 1e3,
-                             b.game->MainState().c_str());
+                std::fprintf(stderr, "frame %d cpu %.3f ms wall %.3f ms faults %ld %s\n", frame, cpu * 1e3,
+                             took * 1e3, ThreadFaults() - faultsStart, b.game->MainState().c_str());
             b.frames = frame + 1;
             b.inLobby = b.game->MainState() == "MainLobbyState";
         }
