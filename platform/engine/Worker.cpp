@@ -36,7 +36,9 @@ struct Pool {
     std::condition_variable idle;
     std::deque<std::function<void()>> tasks;
     std::vector<std::thread> threads;
-    int outstanding = 0;  // queued or running
+    int outstanding = 0;       // queued or running
+    int sleeping = 0;          // threads waiting for work
+    bool wakePending = false;  // one of them has been woken and has not yet run
     bool stopping = false;
     bool exitHookSet = false;
 };
@@ -53,14 +55,28 @@ void RunTask(std::function<void()>& task) {
     detail::Guarded([&] { task(); });
 }
 
+// One sleeping thread is woken at a time, and it wakes the next when work is left: a burst of tasks
+// from the main thread then costs it one wake-up instead of one per task. The lock is held.
+void WakeOne(Pool& pool) {
+    if (pool.sleeping == 0 || pool.wakePending) return;
+    pool.wakePending = true;
+    pool.work.notify_one();
+}
+
 void WorkerLoop(Pool& pool) {
     onWorker = true;
     std::unique_lock lock(pool.mutex);
     while (true) {
-        pool.work.wait(lock, [&] { return pool.stopping || !pool.tasks.empty(); });
+        while (!pool.stopping && pool.tasks.empty()) {
+            ++pool.sleeping;
+            pool.work.wait(lock);
+            --pool.sleeping;
+            pool.wakePending = false;  // whichever thread woke, the next task may wake another
+        }
         if (pool.tasks.empty()) return;  // stopping, and nothing left
         auto task = std::move(pool.tasks.front());
         pool.tasks.pop_front();
+        if (!pool.tasks.empty()) WakeOne(pool);
         lock.unlock();
         RunTask(task);
         task = nullptr;  // drop what it captured before counting it done
@@ -152,7 +168,7 @@ void Worker::Run(std::function<void()> task) {
     StartLocked(pool);
     ++pool.outstanding;
     pool.tasks.push_back(std::move(task));
-    pool.work.notify_one();
+    WakeOne(pool);
 }
 
 void Worker::Start() {
@@ -197,6 +213,7 @@ void Worker::Shutdown() {
         lock.lock();
         --pool.outstanding;
     }
+    pool.wakePending = false;  // no thread is left to have been woken
     pool.stopping = false;
     pool.idle.notify_all();
 }

@@ -65,6 +65,25 @@ TEST(WorkerTest, WaitIdleCoversTasksStartedByTasks) {
     EXPECT_EQ(done, 40);
 }
 
+// The pool has at least four threads; four tasks handed in at once all run at the same time, however
+// the threads wake one another, burst after burst.
+TEST(WorkerTest, TasksHandedInTogetherRunSideBySide) {
+    World world;
+    for (int burst = 0; burst < 50; ++burst) {
+        std::atomic<int> running{0};
+        std::atomic<int> metAll{0};
+        for (int i = 0; i < 4; ++i)
+            engine::Worker::Run([&] {
+                ++running;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (running < 4 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+                if (running >= 4) ++metAll;
+            });
+        engine::Worker::WaitIdle();
+        ASSERT_EQ(metAll, 4) << "burst " << burst;
+    }
+}
+
 TEST(WorkerTest, FailingTaskIsLoggedAndThePoolGoesOn) {
     World world;
     std::atomic<int> done{0};
