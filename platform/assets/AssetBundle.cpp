@@ -51,7 +51,7 @@ void AssetBundle::PrepareAhead(const std::vector<std::string>& paths) {
     engine::Worker::Run([work = std::move(work)] {
         for (const auto& [path, ahead] : work) {
             std::int64_t size = 0, changed = 0;
-            const bool found = detail::IsFolder(path) && detail::Stamp(path, size, changed);
+            const bool found = detail::FolderStamp(path, size, changed);
             std::vector<std::string> files = found ? detail::FilesBelow(path) : std::vector<std::string>{};
             std::map<std::string, detail::StampedFile> read;
             for (const std::string& file : files)
@@ -80,7 +80,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
         }
     }
     std::int64_t size = 0, changed = 0;
-    if (!detail::IsFolder(path) || !detail::Stamp(path, size, changed)) return nullptr;
+    if (!detail::FolderStamp(path, size, changed)) return nullptr;
     auto bundle = std::make_shared<AssetBundle>();
     bundle->path_ = path;
     bundle->SetName(detail::LastSegment(path));

@@ -59,11 +59,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-bool IsFolder(const std::string& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
 std::vector<std::string> FilesBelow(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code ec;
@@ -98,12 +93,23 @@ std::optional<AssetFile> ReadAssetFile(const std::string& path) {
     return file;
 }
 
-bool Stamp(const std::string& path, std::int64_t& size, std::int64_t& changed) {
+namespace {
+bool StampOf(const std::string& path, bool folder, std::int64_t& size, std::int64_t& changed) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return false;
+    if (folder && !S_ISDIR(info.st_mode)) return false;
     size = static_cast<std::int64_t>(info.st_size);
     changed = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return true;
+}
+}  // namespace
+
+bool Stamp(const std::string& path, std::int64_t& size, std::int64_t& changed) {
+    return StampOf(path, false, size, changed);
+}
+
+bool FolderStamp(const std::string& path, std::int64_t& size, std::int64_t& changed) {
+    return StampOf(path, true, size, changed);
 }
 
 std::optional<StampedFile> ReadStamped(const std::string& path) {

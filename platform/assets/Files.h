@@ -15,7 +15,6 @@ bool IsSafeRelative(std::string_view path);
 // The part after the last '/', or the whole text.
 std::string LastSegment(std::string_view path);
 std::optional<std::string> ReadFile(const std::string& path);
-bool IsFolder(const std::string& path);
 // The regular files below a folder (every depth), sorted by path.
 std::vector<std::string> FilesBelow(const std::string& folder);
 // The regular files of one folder whose name without extension is stem, sorted by name.
@@ -32,6 +31,8 @@ struct StampedFile {
 };
 // Size and change time (nanoseconds); false when there is no such file or folder.
 bool Stamp(const std::string& path, std::int64_t& size, std::int64_t& changed);
+// The same for a folder, in one look-up; false when there is no such folder.
+bool FolderStamp(const std::string& path, std::int64_t& size, std::int64_t& changed);
 std::optional<StampedFile> ReadStamped(const std::string& path);
 // Whether the file is as it was when read.
 bool Unchanged(const StampedFile& file);
