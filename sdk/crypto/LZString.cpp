@@ -340,19 +340,29 @@ public:
     static bool Pack(std::string_view input, std::vector<std::uint8_t>& packed) {
         packed.resize(input.size() * 6 / 8 + 16);
         std::uint8_t* out = packed.data();
+        const auto* in = reinterpret_cast<const unsigned char*>(input.data());
+        const std::size_t size = input.size();
+        // Eight characters make six whole bytes; one test of their bits' union finds a stranger.
+        std::size_t i = 0;
+        int stranger = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            for (int k = 0; k < 8; ++k) {
+                const std::int8_t bits = kBitsOfSymbol[in[i + k]];
+                stranger |= bits;
+                word |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bits)) << (6 * k);
+            }
+            std::memcpy(out, &word, 8);  // six bytes are whole; the rest is written again
+            out += 6;
+        }
+        if (stranger < 0) return false;
         std::uint64_t buffer = 0;
         int count = 0;
-        for (char c : input) {
-            const std::int8_t bits = kBitsOfSymbol[static_cast<unsigned char>(c)];
+        for (; i < size; ++i) {
+            const std::int8_t bits = kBitsOfSymbol[in[i]];
             if (bits < 0) return false;
             buffer |= static_cast<std::uint64_t>(bits) << count;
             count += 6;
-            if (count >= 48) {
-                std::memcpy(out, &buffer, 8);  // six bytes are whole; the rest is written again
-                out += 6;
-                buffer >>= 48;
-                count -= 48;
-            }
         }
         std::memcpy(out, &buffer, 8);
         std::memset(out + 8, 0, 8);
@@ -451,29 +461,28 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
     length = 0;
     if (input.empty()) return false;
     static thread_local DecompressScratch scratch;
-    std::vector<Phrase>& phrases = scratch.phrases;
-    // Emptied on the way out, keeping its size for the next call.
+    // Let go of on the way out when a huge text made them big; otherwise they keep their size.
     struct Release {
         DecompressScratch& scratch;
         ~Release() {
-            if (scratch.phrases.capacity() * sizeof(Phrase) > kKeepBytes) {
-                std::vector<Phrase>().swap(scratch.phrases);
-            } else {
-                scratch.phrases.clear();
-            }
+            if (scratch.phrases.capacity() * sizeof(Phrase) > kKeepBytes) std::vector<Phrase>().swap(scratch.phrases);
             if (scratch.packed.capacity() > kKeepBytes) std::vector<std::uint8_t>().swap(scratch.packed);
         }
     } release{scratch};
     if (!Reader::Pack(input, scratch.packed)) return false;
-    phrases.reserve(input.size() + 3);
-    phrases.assign(3, Phrase{0, 0});  // 0-2 are the codes and hold nothing
+    // Every code takes three bits or more and makes at most one phrase, a literal (eleven bits or
+    // more) two: the table never needs more room than this, so it is written without checks.
+    const std::size_t most = input.size() * 2 + 8;
+    if (scratch.phrases.size() < most) scratch.phrases.resize(most);
+    Phrase* const phrases = scratch.phrases.data();
+    std::uint32_t made = 3;  // 0-2 are the codes and hold nothing
 
     Reader reader(scratch.packed, input.size());
     Writer out(units, maxUnits);
     auto readLiteral = [&](std::uint32_t code) {
         std::uint32_t unit = 0;
         if (!reader.Read(code == 0 ? 8 : 16, unit)) return false;
-        phrases.push_back({static_cast<std::uint32_t>(out.Size()), 1});
+        phrases[made++] = {static_cast<std::uint32_t>(out.Size()), 1};
         return out.Unit(static_cast<char16_t>(unit));
     };
 
@@ -481,7 +490,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
     if (!reader.Read(2, code)) return false;
     if (code == 2) return true;
     if (code == 3 || !readLiteral(code)) return false;
-    Phrase w = phrases.back();
+    Phrase w = phrases[made - 1];
 
     std::uint32_t enlargeIn = 4;
     int numBits = 3;
@@ -494,7 +503,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
     for (;;) {
         if (numBits > 31 || !reader.Read(numBits, code)) return false;
         Phrase entry;
-        if (code >= 3 && code < phrases.size()) {
+        if (code >= 3 && code < made) {
             entry = phrases[code];
             const std::size_t at = out.Copy(entry);
             if (at == std::string::npos) return false;
@@ -505,13 +514,13 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
         } else if (code < 2) {
             if (!readLiteral(code)) return false;
             shrinkWindow();
-            entry = phrases.back();
-        } else if (code == phrases.size()) {
+            entry = phrases[made - 1];
+        } else if (code == made) {
             // The phrase being defined: the previous one and its own first unit.
             const std::size_t at = out.Copy(w);
             if (at == std::string::npos || !out.Unit(units[w.start])) return false;
             entry = Phrase{static_cast<std::uint32_t>(at), w.length + 1};
-            phrases.push_back(entry);
+            phrases[made++] = entry;
             shrinkWindow();
             w = entry;
             continue;
@@ -519,7 +528,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
             return false;
         }
         // The previous phrase plus the first unit of this one, which follows it in the output.
-        phrases.push_back({w.start, w.length + 1});
+        phrases[made++] = {w.start, w.length + 1};
         shrinkWindow();
         w = entry;
     }
