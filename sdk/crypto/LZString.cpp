@@ -49,15 +49,34 @@ const char kSymbolOfBits[64] = {
 #undef S
 };
 
+namespace {
+
+// The characters of each twelve bits of the output stream, low six bits first.
+struct SymbolPairs {
+    char pair[4096][2];
+};
+constexpr SymbolPairs MakeSymbolPairs() {
+    SymbolPairs table{};
+    for (std::uint32_t v = 0; v < 4096; ++v) {
+        table.pair[v][0] = LZString::KeyStrUriSafe[Mirror6(v & 63u)];
+        table.pair[v][1] = LZString::KeyStrUriSafe[Mirror6(v >> 6)];
+    }
+    return table;
+}
+constexpr SymbolPairs kSymbolPairs = MakeSymbolPairs();
+
+}  // namespace
+
 // --- Compressor ---
 
 struct Compressor::Scratch {
     std::vector<std::uint64_t> slots;
     std::vector<std::uint64_t> moving;  // the live entries while the table grows
-    std::vector<std::uint64_t> groups;
+    std::vector<GroupWalk> groups;
     std::unordered_map<std::uint64_t, std::int32_t> overflow;
     std::vector<std::uint32_t> info;
     std::vector<std::uint64_t> last;
+    std::vector<std::uint8_t> bits;  // the output as a bit stream
     std::array<std::int32_t, kSmall> small;
     bool inUse = false;
 
@@ -65,7 +84,8 @@ struct Compressor::Scratch {
         if (slots.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(slots);
         if (info.capacity() * sizeof(std::uint32_t) > kKeepBytes) std::vector<std::uint32_t>().swap(info);
         if (last.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(last);
-        if (groups.capacity() * sizeof(std::uint64_t) > kKeepBytes) std::vector<std::uint64_t>().swap(groups);
+        if (groups.capacity() * sizeof(GroupWalk) > kKeepBytes) std::vector<GroupWalk>().swap(groups);
+        if (bits.capacity() > kKeepBytes) std::vector<std::uint8_t>().swap(bits);
         std::vector<std::uint64_t>().swap(moving);
         std::unordered_map<std::uint64_t, std::int32_t>().swap(overflow);
     }
@@ -100,9 +120,11 @@ Compressor::Compressor(std::string& out, std::size_t unitsHint, std::size_t phra
     info_ = scratch_->info.data();
     last_ = scratch_->last.data();
 
-    out_.resize(unitsHint / 2 + 32);
-    at_ = out_.data();
-    end_ = at_ + out_.size();
+    // About three units a code and ten bits a code make less than half a byte a unit.
+    std::vector<std::uint8_t>& bits = scratch_->bits;
+    if (bits.size() < unitsHint / 2 + 32) bits.resize(unitsHint / 2 + 32);
+    at_ = bits.data();
+    end_ = at_ + bits.size();
 }
 
 Compressor::~Compressor() {
@@ -117,7 +139,7 @@ void Compressor::StartGroups() {
     constexpr std::size_t kMost = std::size_t{1} << 16;
     const std::size_t capacity = std::bit_ceil(std::clamp<std::size_t>(groupsHint_ / 2, 256, kMost));
     if (scratch_->groups.size() < capacity) scratch_->groups.resize(capacity);
-    std::fill_n(scratch_->groups.begin(), capacity, 0);
+    std::fill_n(scratch_->groups.begin(), capacity, GroupWalk{});
     groups_ = scratch_->groups.data();
     groupMask_ = capacity - 1;
     groupShift_ = 64 - std::countr_zero(capacity);
@@ -179,83 +201,39 @@ void Compressor::StepOverflow(char16_t unit) {
     w_ = single;
 }
 
-// The walk, with its common miss inline: the unit ends phrase w, which goes out as a code (its
-// literal went out before), and w + unit becomes a phrase. As in the published writer, a unit seen
-// for the first time gets its own phrase before that, and the first code of a phrase made from a
-// single unit is its literal.
 void Compressor::Push(const char16_t* units, std::size_t count) {
     const char16_t* p = units;
     const char16_t* const end = units + count;
     if (p == end) return;
     if (w_ < 0) w_ = SingleOf(*p++);
-    std::int32_t w = w_;
-    std::uint64_t* last = last_;
-    std::uint64_t* slots = slots_;
-    std::size_t mask = mask_;
-    int shift = shift_;
-    while (p != end && !overflow_) {
-        const char16_t unit = *p++;
-        const std::uint64_t guess = last[w];
-        if ((guess >> 32) == unit + 1u) {
-            w = static_cast<std::int32_t>(guess);
-            continue;
+    if (!overflow_) {
+        Run r = Load();
+        while (p != end) {
+            const char16_t unit = *p++;
+            std::size_t i;
+            if (!r.Step(unit, i) && !EndPhrase(r, unit, i)) break;
         }
-        const std::uint64_t key = (static_cast<std::uint64_t>(w) << 16) | unit;
-        std::size_t i = (static_cast<std::size_t>(w) + ((unit * kHash) >> shift)) & mask;
-        std::uint64_t slot = slots[i];
-        while (slot != 0 && (slot >> kPhraseBits) != key) {
-            i = (i + 1) & mask;
-            slot = slots[i];
-        }
-        if (slot != 0) {
-            const auto next = static_cast<std::int32_t>(slot & kPhraseMask);
-            last[w] = (std::uint64_t{unit + 1u} << 32) | static_cast<std::uint32_t>(next);
-            w = next;
-            continue;
-        }
-        std::int32_t single = unit < kSmall ? small_[unit] : -1;
-        bool probeAgain = false;
-        if (single < 0) {
-            single = Single(unit);
-            probeAgain = true;  // it may have gone into the table, even grown it
-            last = last_;
-        }
-        if (end_ - at_ < 16) Room();
-        if (info_[w] & kPending) {
-            Emit(static_cast<std::uint32_t>(w));
-        } else {
-            Write(static_cast<std::uint32_t>(w), numBits_);
-            ShrinkWindow();
-        }
-        if (dictSize_ >= infoSize_ || dictSize_ >= kPhraseMask || (used_ + 1) * 2 > mask_ + 1) {
-            const std::int32_t phrase = NewPhrase(0);
-            if (overflow_) {
-                AddOverflow(key, phrase);
-            } else {
-                Insert(Probe(key), key, phrase);
-            }
-            slots = slots_;
-            mask = mask_;
-            shift = shift_;
-            last = last_;
-            last[w] = (std::uint64_t{unit + 1u} << 32) | static_cast<std::uint32_t>(phrase);
-        } else {
-            if (probeAgain) {
-                slots = slots_;
-                mask = mask_;
-                shift = shift_;
-                i = static_cast<std::size_t>(Probe(key) - slots);
-            }
-            info_[dictSize_] = 0;
-            last[dictSize_] = 0;
-            last[w] = (std::uint64_t{unit + 1u} << 32) | dictSize_;
-            slots[i] = (key << kPhraseBits) | dictSize_++;
-            ++used_;
-        }
-        w = single;
+        Store(r);
     }
-    w_ = w;
     while (p != end) StepOverflow(*p++);
+}
+
+// EndPhrase the long way: the unit's first phrase, w's literal, or a table that grows. As in the
+// published writer, a unit seen for the first time gets its own phrase before w + unit does, and
+// the first code of a phrase made from a single unit is its literal.
+void Compressor::EndPhraseSlow(char16_t unit) {
+    const std::int32_t w = w_;
+    const std::uint64_t key = (static_cast<std::uint64_t>(w) << 16) | unit;
+    const std::int32_t single = SingleOf(unit);
+    Emit(static_cast<std::uint32_t>(w));
+    const std::int32_t phrase = NewPhrase(0);
+    if (overflow_) {
+        AddOverflow(key, phrase);
+    } else {
+        Insert(Probe(key), key, phrase);
+    }
+    last_[w] = (std::uint64_t{unit + 1u} << 32) | static_cast<std::uint32_t>(phrase);
+    w_ = single;
 }
 
 void Compressor::Emit(std::uint32_t phrase) {
@@ -279,10 +257,11 @@ void Compressor::Emit(std::uint32_t phrase) {
 }
 
 void Compressor::Room() {
-    const std::size_t used = static_cast<std::size_t>(at_ - out_.data());
-    out_.resize(out_.size() * 2 + 32);
-    at_ = out_.data() + used;
-    end_ = out_.data() + out_.size();
+    std::vector<std::uint8_t>& bits = scratch_->bits;
+    const std::size_t used = static_cast<std::size_t>(at_ - bits.data());
+    bits.resize(bits.size() * 2 + 32);
+    at_ = bits.data() + used;
+    end_ = bits.data() + bits.size();
 }
 
 void Compressor::Grow() {
@@ -302,12 +281,28 @@ void Compressor::Grow() {
 
 void Compressor::Finish() {
     if (w_ >= 0) Emit(static_cast<std::uint32_t>(w_));
-    if (end_ - at_ < 16) Room();
+    while (end_ - at_ < 24) Room();
     Write(2, numBits_);
-    // Pads the last character with zeros; like the published writer it always emits one more, even
+    // The bytes past the bits are read as zeros.
+    std::memcpy(at_, &buffer_, sizeof buffer_);
+    std::memset(at_ + 8, 0, 8);
+    // Like the published writer, one more character than the bits fill, padded with zeros, even
     // when the bits end on a character boundary.
-    *at_++ = kSymbolOfBits[buffer_ & 63u];
-    out_.resize(static_cast<std::size_t>(at_ - out_.data()));
+    const std::uint8_t* const bits = scratch_->bits.data();
+    const std::size_t characters = (static_cast<std::size_t>(at_ - bits) * 8 + static_cast<std::size_t>(count_)) / 6 + 1;
+    out_.resize(characters);
+    char* out = out_.data();
+    std::size_t c = 0;
+    for (; c + 8 <= characters; c += 8) {  // eight characters are six bytes
+        std::uint64_t word;
+        std::memcpy(&word, bits + c / 8 * 6, sizeof word);
+        for (int k = 0; k < 4; ++k) std::memcpy(out + c + 2 * k, kSymbolPairs.pair[(word >> (12 * k)) & 4095u], 2);
+    }
+    for (; c < characters; ++c) {
+        std::uint64_t word;
+        std::memcpy(&word, bits + c * 6 / 8, sizeof word);
+        out[c] = kSymbolOfBits[(word >> (c * 6 % 8)) & 63u];
+    }
 }
 
 // --- Decompression ---

@@ -4,8 +4,10 @@
 // straight out). Both work in per-thread scratch memory that one call leaves to the next: the
 // phrase table and the buffers keep their size, so a steady stream of payloads allocates nothing
 // beyond its results.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +34,8 @@ public:
     // writes a group's units (at most four) and its symbol and returns how many units it wrote, 0 at
     // the end. A symbol always stands for the same units. Once the walk has gone through a group
     // whole from a phrase without making one, the next time it is one look-up: that walk never
-    // changes, since phrases are never dropped.
+    // changes, since phrases are never dropped. A walk that made a phrase at its k-th unit goes the
+    // next time through those k units to that phrase, also in one look-up.
     template <class Next>
     void PushGroups(Next&& next);
     // Writes the end mark and trims out to the data.
@@ -51,10 +54,15 @@ private:
     struct Scratch;
 
     // The groups' walks are kept in a table of their own, one entry per slot (a newer walk takes the
-    // slot of an older one): (phrase << kSymbolBits | symbol) << 24 | the phrase the walk ends on.
+    // slot of an older one): from which phrase with which symbol, and to which phrase after how many
+    // of the group's units.
     static constexpr int kSymbolBits = 21;
     static constexpr std::uint32_t kGroupSymbols = 1u << kSymbolBits;
-    static constexpr std::uint32_t kGroupPhrases = 1u << (64 - kPhraseBits - kSymbolBits);
+    struct GroupWalk {
+        std::uint64_t key;  // phrase << kSymbolBits | symbol; 0 is free (phrase 0 is a code)
+        std::uint32_t phrase;
+        std::uint32_t taken;
+    };
     void StartGroups();
 
     // Where the walk starts looking for (w, unit): the phrase plus a hash of the unit. The unit is
@@ -71,6 +79,101 @@ private:
             if (*s == 0 || (*s >> kPhraseBits) == key) return s;
         }
     }
+
+    // A walk's state, held in registers while it runs and in the members between runs (Load,
+    // Store), and around anything out of the common way.
+    struct Run {
+        std::int32_t w;
+        std::uint64_t* last;
+        std::uint64_t* slots;
+        std::size_t mask;
+        int shift;
+        const std::int32_t* small;
+        std::uint32_t* info;
+        std::uint8_t* at;
+        std::uint8_t* end;
+        std::uint64_t buffer;
+        int count;
+        int numBits;
+        std::uint32_t enlargeIn;
+        std::uint32_t dictSize;
+        std::uint32_t stop;  // below this number new phrases fit the tables as they are
+
+        // One step: true when w + unit is a phrase, with w moved on to it; otherwise i is the free
+        // slot where it belongs. The way taken from w last time is tried first, and needs no hash.
+        [[gnu::always_inline]] bool Step(char16_t unit, std::size_t& i) {
+            const std::uint64_t guess = last[w];
+            if ((guess >> 32) == unit + 1u) {
+                w = static_cast<std::int32_t>(guess);
+                return true;
+            }
+            const std::uint64_t key = (static_cast<std::uint64_t>(w) << 16) | unit;
+            i = (static_cast<std::size_t>(w) + ((unit * kHash) >> shift)) & mask;
+            std::uint64_t slot = slots[i];
+            while (slot != 0 && (slot >> kPhraseBits) != key) {
+                i = (i + 1) & mask;
+                slot = slots[i];
+            }
+            if (slot == 0) return false;
+            const auto next = static_cast<std::int32_t>(slot & kPhraseMask);
+            last[w] = (std::uint64_t{unit + 1u} << 32) | static_cast<std::uint32_t>(next);
+            w = next;
+            return true;
+        }
+        // The phrase of a unit from kSmall on, -1 while it has none.
+        std::int32_t Single(char16_t unit) const {
+            std::size_t i = ((unit * kHash) >> shift) & mask;
+            for (std::uint64_t slot = slots[i]; slot != 0; slot = slots[i = (i + 1) & mask]) {
+                if ((slot >> kPhraseBits) == unit) return static_cast<std::int32_t>(slot & kPhraseMask);
+            }
+            return -1;
+        }
+    };
+    Run Load() const {
+        const std::size_t half = (mask_ + 1) / 2;  // the slots that may be used before the table grows
+        std::uint64_t stop = std::min<std::uint64_t>(infoSize_, kPhraseMask);
+        stop = std::min<std::uint64_t>(stop, used_ < half ? dictSize_ + (half - used_) : dictSize_);
+        return Run{w_,    last_,    slots_,  mask_,      shift_,     small_,    info_,
+                   at_,   end_,     buffer_, count_,     numBits_,   enlargeIn_, dictSize_,
+                   static_cast<std::uint32_t>(stop)};
+    }
+    void Store(const Run& r) {
+        used_ += r.dictSize - dictSize_;  // every phrase made in a run went into a slot
+        w_ = r.w;
+        at_ = r.at;
+        buffer_ = r.buffer;
+        count_ = r.count;
+        numBits_ = r.numBits;
+        enlargeIn_ = r.enlargeIn;
+        dictSize_ = r.dictSize;
+    }
+    // The unit ends phrase w, which goes out as a code, and w + unit becomes a phrase in slot i;
+    // the walk goes on from the unit's own phrase. In registers when the unit has its phrase, w's
+    // literal is out and the tables have room; otherwise through EndPhraseSlow. False once the
+    // phrases have moved to the overflow map.
+    [[gnu::always_inline]] bool EndPhrase(Run& r, char16_t unit, std::size_t i) {
+        const std::int32_t w = r.w;
+        const std::int32_t single = unit < kSmall ? r.small[unit] : r.Single(unit);
+        if (single >= 0 && !(r.info[w] & kPending) && r.dictSize < r.stop && r.end - r.at >= 16) {
+            Put(static_cast<std::uint32_t>(w), r.numBits, r.buffer, r.count, r.at);
+            if (--r.enlargeIn == 0) {
+                r.enlargeIn = 1u << r.numBits;
+                ++r.numBits;
+            }
+            const std::uint64_t key = (static_cast<std::uint64_t>(w) << 16) | unit;
+            r.info[r.dictSize] = 0;
+            r.last[r.dictSize] = 0;
+            r.last[w] = (std::uint64_t{unit + 1u} << 32) | r.dictSize;
+            r.slots[i] = (key << kPhraseBits) | r.dictSize++;
+            r.w = single;
+            return true;
+        }
+        Store(r);
+        EndPhraseSlow(unit);
+        r = Load();
+        return !overflow_;
+    }
+    void EndPhraseSlow(char16_t unit);
 
     std::int32_t SingleOf(char16_t unit) {
         const std::int32_t single = unit < kSmall ? small_[unit] : -1;
@@ -102,15 +205,18 @@ private:
     void Emit(std::uint32_t phrase);
     void Grow();
     void Room();
-    void Write(std::uint32_t value, int bits) {
-        buffer_ |= static_cast<std::uint64_t>(value & ((std::uint64_t{1} << bits) - 1)) << count_;
-        count_ += bits;
-        while (count_ >= 6) {
-            *at_++ = kSymbolOfBits[buffer_ & 63u];
-            buffer_ >>= 6;
-            count_ -= 6;
-        }
+    // The output is kept as a plain little-endian bit stream (the format's mirrored characters, see
+    // kSymbolOfBits), stored eight bytes at a time and moved on by its whole bytes, without a loop
+    // or a branch; Finish turns it into characters.
+    static void Put(std::uint32_t value, int bits, std::uint64_t& buffer, int& count, std::uint8_t*& at) {
+        buffer |= static_cast<std::uint64_t>(value & ((std::uint64_t{1} << bits) - 1)) << count;
+        count += bits;
+        std::memcpy(at, &buffer, sizeof buffer);
+        at += count >> 3;
+        buffer >>= count & ~7;
+        count &= 7;
     }
+    void Write(std::uint32_t value, int bits) { Put(value, bits, buffer_, count_, at_); }
     void ShrinkWindow() {
         if (--enlargeIn_ == 0) {
             enlargeIn_ = 1u << numBits_;
@@ -121,9 +227,9 @@ private:
     Scratch* scratch_;
     bool ownScratch_ = false;
     std::string& out_;
-    char* at_ = nullptr;
-    char* end_ = nullptr;
-    std::uint64_t buffer_ = 0;
+    std::uint8_t* at_ = nullptr;  // the bit stream; a write stores 8 bytes, so room is checked first
+    std::uint8_t* end_ = nullptr;
+    std::uint64_t buffer_ = 0;  // the bits past the last whole byte, fewer than 8
     int count_ = 0;
 
     std::uint64_t* slots_ = nullptr;
@@ -131,7 +237,7 @@ private:
     int shift_ = 64;
     std::size_t used_ = 0;
     bool overflow_ = false;
-    std::uint64_t* groups_ = nullptr;
+    GroupWalk* groups_ = nullptr;
     std::size_t groupMask_ = 0;
     int groupShift_ = 64;
     std::size_t groupsHint_ = 0;
@@ -151,34 +257,53 @@ private:
 template <class Next>
 void Compressor::PushGroups(Next&& next) {
     if (groups_ == nullptr) StartGroups();
-    std::uint64_t* const groups = groups_;
+    GroupWalk* const groups = groups_;
     const std::size_t groupMask = groupMask_;
     const int groupShift = groupShift_;
-    std::int32_t w = w_;  // kept here: a group that is looked up whole touches nothing else
+    Run r = Load();
     char16_t units[4];
     std::uint32_t symbol = 0;
     for (std::size_t count; (count = next(symbol, units)) != 0;) {
-        const auto at = static_cast<std::uint32_t>(w);
-        if (w < 0 || at >= kGroupPhrases || symbol >= kGroupSymbols) {
-            w_ = w;
+        const auto at = static_cast<std::uint32_t>(r.w);
+        if (r.w < 0 || overflow_ || symbol >= kGroupSymbols) {
+            Store(r);
             Push(units, count);
-            w = w_;
+            r = Load();
             continue;
         }
         const std::uint64_t key = (static_cast<std::uint64_t>(at) << kSymbolBits) | symbol;
-        std::uint64_t& slot = groups[(at + ((symbol * kHash) >> groupShift)) & groupMask];
-        if ((slot >> kPhraseBits) == key) {
-            w = static_cast<std::int32_t>(slot & kPhraseMask);
-            continue;
+        GroupWalk& slot = groups[(at + ((symbol * kHash) >> groupShift)) & groupMask];
+        std::size_t k = 0;
+        if (slot.key == key) {
+            r.w = static_cast<std::int32_t>(slot.phrase);
+            k = slot.taken;
+            if (k == count) continue;
         }
-        const std::uint32_t phrases = dictSize_;
-        w_ = w;
-        Push(units, count);
-        w = w_;
-        if (dictSize_ == phrases && static_cast<std::uint32_t>(w) <= kPhraseMask)
-            slot = (key << kPhraseBits) | static_cast<std::uint64_t>(w);
+        std::uint32_t made = 0;
+        std::uint32_t madeAt = 0;
+        bool onward = true;
+        while (k < count && onward) {
+            const char16_t unit = units[k++];
+            std::size_t i;
+            if (!r.Step(unit, i)) {
+                onward = EndPhrase(r, unit, i);
+                if (made == 0) {
+                    made = r.dictSize - 1;
+                    madeAt = static_cast<std::uint32_t>(k);
+                }
+            }
+        }
+        if (!onward) {  // the rest of the group walks the overflow map
+            Store(r);
+            Push(units + k, count - k);
+            r = Load();
+        } else if (made == 0) {
+            slot = GroupWalk{key, static_cast<std::uint32_t>(r.w), static_cast<std::uint32_t>(count)};
+        } else {
+            slot = GroupWalk{key, made, madeAt};
+        }
     }
-    w_ = w;
+    Store(r);
 }
 
 // Decompressed text grows with the square of its data at worst (each phrase may be one unit longer
