@@ -24,13 +24,8 @@ struct AssetBundle::Prepared {
 
 namespace {
 
-struct PreparedFolders {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<AssetBundle::Prepared>> byPath;
-};
-
-PreparedFolders& preparedFolders() {
-    static PreparedFolders* p = new PreparedFolders();
+detail::TakeOnce<AssetBundle::Prepared>& preparedFolders() {
+    static auto* p = new detail::TakeOnce<AssetBundle::Prepared>();
     return *p;
 }
 
@@ -38,14 +33,10 @@ PreparedFolders& preparedFolders() {
 
 void AssetBundle::PrepareAhead(const std::vector<std::string>& paths) {
     std::vector<std::pair<std::string, std::shared_ptr<Prepared>>> work;
-    {
-        PreparedFolders& p = preparedFolders();
-        std::lock_guard lock(p.mutex);
-        for (const std::string& path : paths) {
-            auto ahead = std::make_shared<Prepared>();
-            p.byPath[path] = ahead;
-            work.emplace_back(path, std::move(ahead));
-        }
+    for (const std::string& path : paths) {
+        auto ahead = std::make_shared<Prepared>();
+        preparedFolders().Put(path, ahead);
+        work.emplace_back(path, std::move(ahead));
     }
     if (work.empty()) return;
     engine::Worker::Run([work = std::move(work)] {
@@ -69,16 +60,9 @@ void AssetBundle::PrepareAhead(const std::vector<std::string>& paths) {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
-    std::shared_ptr<Prepared> ahead;
     // What was read ahead is for the main thread's loads; a worker's own load reads for itself.
-    if (engine::MainThread::IsMainThread()) {
-        PreparedFolders& p = preparedFolders();
-        std::lock_guard lock(p.mutex);
-        if (auto it = p.byPath.find(path); it != p.byPath.end()) {
-            ahead = std::move(it->second);
-            p.byPath.erase(it);
-        }
-    }
+    std::shared_ptr<Prepared> ahead =
+        engine::MainThread::IsMainThread() ? preparedFolders().Take(path) : nullptr;
     std::int64_t size = 0, changed = 0;
     if (!detail::FolderStamp(path, size, changed)) return nullptr;
     auto bundle = std::make_shared<AssetBundle>();

@@ -1,6 +1,9 @@
 #pragma once
 // File helpers of the asset layer (internal).
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,5 +39,28 @@ bool FolderStamp(const std::string& path, std::int64_t& size, std::int64_t& chan
 std::optional<StampedFile> ReadStamped(const std::string& path);
 // Whether the file is as it was when read.
 bool Unchanged(const StampedFile& file);
+
+// What workers read ahead for loads to come, by path; each entry is taken once, by any thread.
+template <class T>
+class TakeOnce {
+public:
+    void Put(const std::string& path, std::shared_ptr<T> ahead) {
+        std::lock_guard lock(mutex_);
+        byPath_[path] = std::move(ahead);
+    }
+    std::shared_ptr<T> Take(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        if (byPath_.empty()) return nullptr;
+        auto it = byPath_.find(path);
+        if (it == byPath_.end()) return nullptr;
+        std::shared_ptr<T> ahead = std::move(it->second);
+        byPath_.erase(it);
+        return ahead;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<T>> byPath_;
+};
 
 }  // namespace assets::detail

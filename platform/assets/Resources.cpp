@@ -27,6 +27,12 @@ Cache& cache() {
     }
     return c;
 }
+
+// The files that may hold the resource at path below root: those of its folder with its name as stem.
+std::vector<std::string> ResourceFiles(const std::string& root, const std::string& path) {
+    const std::filesystem::path full = std::filesystem::path(root) / path;
+    return detail::FilesWithStem(full.parent_path().string(), full.filename().string());
+}
 }  // namespace
 
 // The files of an asynchronous load, read on a worker from the moment the load starts, so that the
@@ -39,11 +45,10 @@ struct ReadAhead {
     bool done = false;
     std::vector<File> files;
 
-    // On a worker: the files of the folder with the stem.
-    void Read(const std::string& folder, const std::string& stem,
-              const std::function<void(const std::vector<AssetFile>&)>& then = {}) {
+    // On a worker: the files of the resource at path below root.
+    void Read(const std::string& path, const std::function<void(const std::vector<AssetFile>&)>& then = {}) {
         std::vector<File> read;
-        for (const std::string& file : detail::FilesWithStem(folder, stem))
+        for (const std::string& file : ResourceFiles(root, path))
             if (std::optional<File> f = detail::ReadStamped(file)) read.push_back(std::move(*f));
         if (then) {
             std::vector<AssetFile> files;
@@ -76,27 +81,13 @@ std::optional<std::vector<AssetFile>> TakeReadAhead(ReadAhead* ahead) {
     return taken;
 }
 
-// Resources read ahead for a synchronous load to come, by path; each is taken once.
-struct Prepared {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<ReadAhead>> byPath;
-};
-
-Prepared& prepared() {
-    static Prepared* p = new Prepared();
+// Resources read ahead for a load to come.
+detail::TakeOnce<ReadAhead>& prepared() {
+    static auto* p = new detail::TakeOnce<ReadAhead>();
     return *p;
 }
 
-std::shared_ptr<ReadAhead> TakePreparedAhead(const std::string& path) {
-    Prepared& p = prepared();
-    std::lock_guard lock(p.mutex);
-    if (p.byPath.empty()) return nullptr;
-    auto it = p.byPath.find(path);
-    if (it == p.byPath.end()) return nullptr;
-    std::shared_ptr<ReadAhead> ahead = std::move(it->second);
-    p.byPath.erase(it);
-    return ahead;
-}
+std::shared_ptr<ReadAhead> TakePreparedAhead(const std::string& path) { return prepared().Take(path); }
 
 }  // namespace
 
@@ -111,24 +102,17 @@ void Resources::PrepareAhead(const std::vector<std::string>& paths,
                              std::function<void(const std::vector<AssetFile>&)> then) {
     const std::string root = Paths::ResourcesPath();
     std::vector<std::pair<std::shared_ptr<ReadAhead>, std::string>> work;
-    {
-        Prepared& p = prepared();
-        std::lock_guard lock(p.mutex);
-        for (const std::string& path : paths) {
-            if (!detail::IsSafeRelative(path)) continue;
-            auto ahead = std::make_shared<ReadAhead>();
-            ahead->root = root;
-            p.byPath[path] = ahead;
-            work.emplace_back(std::move(ahead), path);
-        }
+    for (const std::string& path : paths) {
+        if (!detail::IsSafeRelative(path)) continue;
+        auto ahead = std::make_shared<ReadAhead>();
+        ahead->root = root;
+        prepared().Put(path, ahead);
+        work.emplace_back(std::move(ahead), path);
     }
     if (work.empty()) return;
     // The paths are put together on the worker too: this runs in the launch's frame.
-    engine::Worker::Run([root, work = std::move(work), then = std::move(then)] {
-        for (const auto& [ahead, path] : work) {
-            const std::filesystem::path full = std::filesystem::path(root) / path;
-            ahead->Read(full.parent_path().string(), full.filename().string(), then);
-        }
+    engine::Worker::Run([work = std::move(work), then = std::move(then)] {
+        for (const auto& [ahead, path] : work) ahead->Read(path, then);
     });
 }
 
@@ -160,9 +144,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, const AssetType&
             if (std::shared_ptr<Asset> asset = import(read)) return asset;
         return nullptr;
     }
-    std::filesystem::path full = std::filesystem::path(Paths::ResourcesPath()) / path;
-    for (const std::string& file :
-         detail::FilesWithStem(full.parent_path().string(), full.filename().string())) {
+    for (const std::string& file : ResourceFiles(Paths::ResourcesPath(), path)) {
         std::optional<AssetFile> read = detail::ReadAssetFile(file);
         if (!read) continue;
         if (std::shared_ptr<Asset> asset = import(*read)) return asset;
@@ -176,10 +158,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path, c
     if (!ahead && detail::IsSafeRelative(path)) {
         ahead = std::make_shared<ReadAhead>();
         ahead->root = Paths::ResourcesPath();
-        std::filesystem::path full = std::filesystem::path(ahead->root) / path;
-        engine::Worker::Run([ahead, folder = full.parent_path().string(), stem = full.filename().string()] {
-            ahead->Read(folder, stem);
-        });
+        engine::Worker::Run([ahead, path] { ahead->Read(path); });
     }
     LoadOperation::Finish(request, [path, type, ahead](LoadOperation& op) {
         static_cast<ResourceRequest&>(op).asset_ = Load(path, type, ahead.get());
