@@ -1,7 +1,9 @@
 // The whole game against a bad network and a curious reader of its log: what the log of a boot
 // shows of the payload key and the scrambled bodies, the development server's faults as the command
 // line gives them, and the command line's checks of what it names outside.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,29 +228,33 @@ struct GameRun {
     std::string err;
 };
 
+// Spawned, not forked: the test process has worker threads, and a forked child that touches the
+// allocator or stdio before exec can wait forever on a lock one of them held.
 GameRun RunGame(const std::vector<std::string>& args) {
     char pattern[] = "/tmp/pt-run-XXXXXX";
     const int fd = mkstemp(pattern);
     if (fd < 0) return {};
     close(fd);
     const std::string errFile = pattern;
-    const pid_t child = fork();
-    if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen(errFile.c_str(), "w", stderr);
-        std::vector<char*> argv;
-        std::string bin = PT_PICKTHREE_BIN;
-        argv.push_back(bin.data());
-        std::vector<std::string> copies = args;
-        for (std::string& a : copies) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(bin.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    std::string bin = PT_PICKTHREE_BIN;
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv{bin.data()};
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_TRUNC, 0);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, bin.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     GameRun run;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (spawned == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     std::ifstream in(errFile);
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::filesystem::remove(errFile);
