@@ -66,7 +66,15 @@ public:
             std::copy(g.units, g.units + 4, out);
             return g.length;
         }
-        return MakeGroup(value, out);
+        // Other values take four divisions; texts repeat their characters, so the last group of
+        // each of a few slots is kept.
+        OtherGroup& g = others_[value % kOtherSlots];
+        if (g.value != value) {
+            g.value = value;
+            g.length = MakeGroup(value, g.units);
+        }
+        std::copy(g.units, g.units + 4, out);
+        return g.length;
     }
     int Position(char16_t u) const {
         if (u < kAscii) return positions_[u];
@@ -81,6 +89,12 @@ public:
 private:
     static constexpr std::uint32_t kAscii = 128;
     struct AsciiGroup {
+        char16_t units[4];
+        int length;
+    };
+    static constexpr std::uint32_t kOtherSlots = 64;
+    struct OtherGroup {
+        std::uint32_t value = 0;  // no value below kAscii comes here, so 0 marks a free slot
         char16_t units[4];
         int length;
     };
@@ -122,6 +136,7 @@ private:
 
     std::u16string digits_;
     std::array<AsciiGroup, kAscii> ascii_{};
+    mutable std::array<OtherGroup, kOtherSlots> others_{};
     std::array<int, kAscii> positions_{};
     std::unordered_map<char16_t, int> other_;
 };
@@ -269,7 +284,8 @@ std::optional<std::string> EDcodeString::Unscramble(std::u16string_view units, s
     for (int letter = 0; letter < 26; ++letter)
         shortHigh[letter] = digits.Position(static_cast<char16_t>(u'A' + letter)) * base;
     const std::array<int, 128>& position = digits.AsciiPositions();
-    auto ascii = [](char16_t u) { return u < 128 && !IsShortForm(u); };
+    // A unit below 128 that is no short form; bitwise, so that a group's units are tested together.
+    auto ascii = [](char16_t u) -> unsigned { return (u < 128) & (static_cast<unsigned>(u - u'a') >= 26u); };
 
     const std::size_t n = units.size();
     std::size_t i = 0;
@@ -283,8 +299,8 @@ std::optional<std::string> EDcodeString::Unscramble(std::u16string_view units, s
                 v = shortHigh[u - u'a'] + position[units[i + 1]];
                 i += 2;
             } else {
-                if (!plain || i + 3 >= n || !ascii(u) || !ascii(units[i + 1]) || !ascii(units[i + 2]) ||
-                    !ascii(units[i + 3]))
+                if (!plain || i + 3 >= n ||
+                    !(ascii(u) & ascii(units[i + 1]) & ascii(units[i + 2]) & ascii(units[i + 3])))
                     break;
                 v = ((position[u] * base + position[units[i + 1]]) * base + position[units[i + 2]]) * base +
                     position[units[i + 3]];

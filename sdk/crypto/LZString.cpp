@@ -289,14 +289,16 @@ void Compressor::Finish() {
     // Like the published writer, one more character than the bits fill, padded with zeros, even
     // when the bits end on a character boundary.
     const std::uint8_t* const bits = scratch_->bits.data();
-    const std::size_t characters = (static_cast<std::size_t>(at_ - bits) * 8 + static_cast<std::size_t>(count_)) / 6 + 1;
+    const std::size_t characters =
+        (static_cast<std::size_t>(at_ - bits) * 8 + static_cast<std::size_t>(count_)) / 6 + 1;
     out_.resize(characters);
     char* out = out_.data();
     std::size_t c = 0;
     for (; c + 8 <= characters; c += 8) {  // eight characters are six bytes
         std::uint64_t word;
         std::memcpy(&word, bits + c / 8 * 6, sizeof word);
-        for (int k = 0; k < 4; ++k) std::memcpy(out + c + 2 * k, kSymbolPairs.pair[(word >> (12 * k)) & 4095u], 2);
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(out + c + 2 * k, kSymbolPairs.pair[(word >> (12 * k)) & 4095u], 2);
     }
     for (; c < characters; ++c) {
         std::uint64_t word;
@@ -340,13 +342,20 @@ public:
         // Eight characters make six whole bytes; one test of their bits' union finds a stranger.
         std::size_t i = 0;
         int stranger = 0;
+        // Written out as two halves of four, so that the characters' look-ups and shifts do not wait
+        // on one another.
+        auto half = [](const unsigned char* c, int& stranger) {
+            const std::int8_t b0 = kBitsOfSymbol[c[0]];
+            const std::int8_t b1 = kBitsOfSymbol[c[1]];
+            const std::int8_t b2 = kBitsOfSymbol[c[2]];
+            const std::int8_t b3 = kBitsOfSymbol[c[3]];
+            stranger |= (b0 | b1) | (b2 | b3);
+            auto u = [](std::int8_t b) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(b)); };
+            return (u(b0) | u(b1) << 6) | (u(b2) << 12 | u(b3) << 18);
+        };
         for (; i + 8 <= size; i += 8) {
-            std::uint64_t word = 0;
-            for (int k = 0; k < 8; ++k) {
-                const std::int8_t bits = kBitsOfSymbol[in[i + k]];
-                stranger |= bits;
-                word |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bits)) << (6 * k);
-            }
+            const std::uint64_t word =
+                half(in + i, stranger) | static_cast<std::uint64_t>(half(in + i + 4, stranger)) << 24;
             std::memcpy(out, &word, 8);  // six bytes are whole; the rest is written again
             out += 6;
         }
@@ -460,7 +469,8 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
     struct Release {
         DecompressScratch& scratch;
         ~Release() {
-            if (scratch.phrases.capacity() * sizeof(Phrase) > kKeepBytes) std::vector<Phrase>().swap(scratch.phrases);
+            if (scratch.phrases.capacity() * sizeof(Phrase) > kKeepBytes)
+                std::vector<Phrase>().swap(scratch.phrases);
             if (scratch.packed.capacity() > kKeepBytes) std::vector<std::uint8_t>().swap(scratch.packed);
         }
     } release{scratch};

@@ -46,6 +46,7 @@ TEST(EDcodeString, RoundTripsTextsOfEveryShape) {
         "hello, world? 你好，世界！ \xF0\x9F\x8E\x89 end",
         "\xF4\x8F\xBF\xBF",      // U+10FFFF
         "\xEF\xBF\xBF\x01\x7F",  // U+FFFF and control units
+        "一乀一乀乀一",          // U+4E00 and U+4E40 in turn: 64 apart, where the writer keeps one group
     };
     for (std::string_view key : {kDigitsFirst, kLettersFirst, kWideKey}) {
         for (const std::string& text : texts) {

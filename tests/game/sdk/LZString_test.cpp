@@ -84,6 +84,24 @@ TEST(LZString, EveryCutShortOfTheLastCharacterFails) {
     }
 }
 
+// The reader takes the characters eight at a time: a stranger is found wherever it stands in a
+// block, and in the characters left over after the last block.
+TEST(LZString, ACharacterOutsideTheAlphabetFailsWhereverItStands) {
+    std::u16string text;
+    for (int i = 0; i < 200; ++i) text += static_cast<char16_t>(u'a' + (i * 11) % 26);
+    const std::string compressed = LZString::CompressToEncodedURIComponent(text);
+    ASSERT_EQ(LZString::DecompressFromEncodedURIComponent(compressed), text);
+    ASSERT_GT(compressed.size() % 8, 0u) << "no characters after the last block";
+    for (const char stranger : {'!', ' ', '+', '\xFF'}) {
+        for (std::size_t at = 0; at < compressed.size(); ++at) {
+            std::string bad = compressed;
+            bad[at] = stranger;
+            EXPECT_EQ(LZString::DecompressFromEncodedURIComponent(bad), std::nullopt)
+                << at << " " << stranger;
+        }
+    }
+}
+
 // Each phrase one unit longer than the last: the text grows with the square of the data, so the
 // output is held to a bound of the data's length and to an absolute cap. Only such texts come near
 // the bound: the game's replies decompress to about six units a character.
