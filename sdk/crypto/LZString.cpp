@@ -139,7 +139,7 @@ void Compressor::StartGroups() {
     constexpr std::size_t kMost = std::size_t{1} << 16;
     const std::size_t capacity = std::bit_ceil(std::clamp<std::size_t>(groupsHint_ / 2, 256, kMost));
     if (scratch_->groups.size() < capacity) scratch_->groups.resize(capacity);
-    std::fill_n(scratch_->groups.begin(), capacity, GroupWalk{});
+    std::fill_n(scratch_->groups.begin(), capacity, GroupWalk{0});
     groups_ = scratch_->groups.data();
     groupMask_ = capacity - 1;
     groupShift_ = 64 - std::countr_zero(capacity);

@@ -53,16 +53,18 @@ private:
     static constexpr std::uint64_t kHash = 0x9E3779B97F4A7C15ull;
     struct Scratch;
 
-    // The groups' walks are kept in a table of their own, one entry per slot (a newer walk takes the
+    // The groups' walks are kept in a table of their own, one word per slot (a newer walk takes the
     // slot of an older one): from which phrase with which symbol, and to which phrase after how many
-    // of the group's units.
-    static constexpr int kSymbolBits = 21;
+    // of the group's units, as (from << kSymbolBits | symbol) << kWalkToBits | to << 3 | taken; 0 is
+    // free (phrase 0 is a code). A walk is looked up on every group, one after the other, so the
+    // table is kept small enough for the nearer caches; walks from phrases past kWalkFrom (texts of
+    // megabytes) and of symbols past kGroupSymbols (characters of no common script) are not kept.
+    static constexpr int kSymbolBits = 17;
     static constexpr std::uint32_t kGroupSymbols = 1u << kSymbolBits;
-    struct GroupWalk {
-        std::uint64_t key;  // phrase << kSymbolBits | symbol; 0 is free (phrase 0 is a code)
-        std::uint32_t phrase;
-        std::uint32_t taken;
-    };
+    static constexpr std::uint32_t kWalkFrom = 1u << 20;
+    static constexpr int kWalkToBits = kPhraseBits + 3;
+    using GroupWalk = std::uint64_t;
+    static_assert(20 + kSymbolBits + kWalkToBits == 64);
     void StartGroups();
 
     // Where the walk starts looking for (w, unit): the phrase plus a hash of the unit. The unit is
@@ -265,7 +267,7 @@ void Compressor::PushGroups(Next&& next) {
     std::uint32_t symbol = 0;
     for (std::size_t count; (count = next(symbol, units)) != 0;) {
         const auto at = static_cast<std::uint32_t>(r.w);
-        if (r.w < 0 || overflow_ || symbol >= kGroupSymbols) {
+        if (r.w < 0 || overflow_ || symbol >= kGroupSymbols || at >= kWalkFrom) {
             Store(r);
             Push(units, count);
             r = Load();
@@ -274,9 +276,9 @@ void Compressor::PushGroups(Next&& next) {
         const std::uint64_t key = (static_cast<std::uint64_t>(at) << kSymbolBits) | symbol;
         GroupWalk& slot = groups[(at + ((symbol * kHash) >> groupShift)) & groupMask];
         std::size_t k = 0;
-        if (slot.key == key) {
-            r.w = static_cast<std::int32_t>(slot.phrase);
-            k = slot.taken;
+        if ((slot >> kWalkToBits) == key) {
+            r.w = static_cast<std::int32_t>((slot >> 3) & kPhraseMask);
+            k = slot & 7u;
             if (k == count) continue;
         }
         std::uint32_t made = 0;
@@ -297,10 +299,10 @@ void Compressor::PushGroups(Next&& next) {
             Store(r);
             Push(units + k, count - k);
             r = Load();
-        } else if (made == 0) {
-            slot = GroupWalk{key, static_cast<std::uint32_t>(r.w), static_cast<std::uint32_t>(count)};
         } else {
-            slot = GroupWalk{key, made, madeAt};
+            const std::uint64_t to = made == 0 ? static_cast<std::uint32_t>(r.w) : made;
+            const std::uint64_t taken = made == 0 ? count : madeAt;
+            slot = key << kWalkToBits | to << 3 | taken;
         }
     }
     Store(r);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "lang/Utf16.h"
 #include "platform/engine/Debug.h"
 #include "sdk/crypto/Crypto.h"
@@ -162,6 +164,20 @@ TEST(EDcodeString, StepsSplitPairsAndRefuseSurrogateValues) {
     for (int bad : {-1, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0x110000}) {
         EXPECT_EQ(EDcodeString::intToString(bad), std::nullopt) << bad;
     }
+}
+
+// The scrambler keeps the walks of groups from the first million phrases only; past them each group
+// goes unit by unit. Either way the output is what the compressor makes of the groups.
+TEST(EDcodeString, TextsOfOverAMillionPhrasesComeOutAsTheCompressorWritesThem) {
+    std::mt19937 random(7);
+    std::u16string units;
+    for (int i = 0; i < 1200000; ++i) units += static_cast<char16_t>(0x4E00 + random() % 20000);
+    const std::string text = lang::Utf16::ToUtf8(units);
+    const std::string scrambled = EDcodeString::EncodeString(text, kDigitsFirst);
+    // Codes of 21 bits from the millionth phrase on.
+    ASSERT_GT(scrambled.size(), (std::size_t{1} << 20) * 20 / 6) << "fewer than a million codes";
+    EXPECT_EQ(LZString::CompressToEncodedURIComponent(Groups(scrambled)), scrambled);
+    EXPECT_EQ(EDcodeString::DecodeString(scrambled, kDigitsFirst), text);
 }
 
 TEST(EDcodeString, CryptoServiceForwardsTheScrambler) {
