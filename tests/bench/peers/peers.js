@@ -1,7 +1,9 @@
 // The JavaScript peers of the scrambler benchmark: the published lz-string 1.5.0 and a plain
 // JavaScript scrambler built on it, timed on the texts that the C++ benchmark wrote, with their
-// outputs checked against the C++ outputs. Prints one JSON object: median nanoseconds per operation.
-//   node peers.js <folder with lz-string installed> <folder with the texts>
+// outputs checked against the C++ outputs. Prints one JSON object: per case, the median and the least
+// nanoseconds per operation.
+//   node peers.js <folder with lz-string installed> <folder with the texts> [case, e.g. lz_compress/2048]
+// With a case named, only that one is timed. PEER_SAMPLES sets the number of samples (default 25).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -9,6 +11,8 @@ const path = require('path');
 const LZString = require(path.resolve(process.argv[2], 'node_modules', 'lz-string'));
 const dir = process.argv[3];
 const key = fs.readFileSync(path.join(dir, 'key.txt'), 'utf8');
+const only = process.argv[4];
+const sampleCount = Math.max(1, Number(process.env.PEER_SAMPLES) || 25);
 
 // The game's alphabet differs from the published one in its 63rd and 65th symbols.
 const toGame = (s) => s.replace(/\+/g, '_');
@@ -65,7 +69,9 @@ function decodeString(input, key) {
   return pieces.join('');
 }
 
-// Median of several samples, each a batch that runs for about 0.2 s, after a warm-up.
+// Several samples after a warm-up, each a batch of about 20 ms: the median and the least. This
+// machine's speed changes by half within fractions of a second, so short batches are what can
+// catch it at its own speed.
 function time(fn) {
   const until = (ms, f) => {
     const end = process.hrtime.bigint() + BigInt(ms * 1e6);
@@ -76,20 +82,21 @@ function time(fn) {
     }
     return n;
   };
-  const perBatch = Math.max(1, Math.round(until(300, fn) / 1.5));
+  const perBatch = Math.max(1, Math.round(until(300, fn) / 15));
   const samples = [];
-  for (let s = 0; s < 9; s++) {
+  for (let s = 0; s < sampleCount; s++) {
     const start = process.hrtime.bigint();
     for (let i = 0; i < perBatch; i++) fn();
     samples.push(Number(process.hrtime.bigint() - start) / perBatch);
   }
   samples.sort((a, b) => a - b);
-  return samples[Math.floor(samples.length / 2)];
+  return { median: samples[Math.floor(samples.length / 2)], least: samples[0] };
 }
 
 const result = {};
 let sink = 0;
 for (const size of [2048, 65536]) {
+  if (only !== undefined && !only.endsWith(`/${size}`)) continue;
   const text = fs.readFileSync(path.join(dir, `text-${size}.json`), 'utf8');
   const lz = fs.readFileSync(path.join(dir, `lz-${size}.txt`), 'utf8');
   const scrambled = fs.readFileSync(path.join(dir, `scrambled-${size}.txt`), 'utf8');
@@ -105,19 +112,25 @@ for (const size of [2048, 65536]) {
   check('scrambler', encodeString(text, key), scrambled);
   check('scrambler back', decodeString(scrambled, key), text);
 
-  result[`lz_compress/${size}`] = time(() => {
-    sink += LZString.compressToEncodedURIComponent(text).length;
-  });
-  result[`lz_decompress/${size}`] = time(() => {
-    sink += LZString.decompressFromEncodedURIComponent(fromGame(lz)).length;
-  });
-  result[`lz_round_trip/${size}`] = time(() => {
-    const data = LZString.compressToEncodedURIComponent(text);
-    sink += LZString.decompressFromEncodedURIComponent(data).length;
-  });
-  result[`scrambler_round_trip/${size}`] = time(() => {
-    sink += decodeString(encodeString(text, key), key).length;
-  });
+  const cases = {
+    lz_compress: () => {
+      sink += LZString.compressToEncodedURIComponent(text).length;
+    },
+    lz_decompress: () => {
+      sink += LZString.decompressFromEncodedURIComponent(fromGame(lz)).length;
+    },
+    lz_round_trip: () => {
+      const data = LZString.compressToEncodedURIComponent(text);
+      sink += LZString.decompressFromEncodedURIComponent(data).length;
+    },
+    scrambler_round_trip: () => {
+      sink += decodeString(encodeString(text, key), key).length;
+    },
+  };
+  for (const [name, fn] of Object.entries(cases)) {
+    const id = `${name}/${size}`;
+    if (only === undefined || only === id) result[id] = time(fn);
+  }
 }
 result.sink = sink;
 console.log(JSON.stringify(result));
