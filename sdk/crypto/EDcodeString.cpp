@@ -172,6 +172,99 @@ std::string& ThreadBytes() {
     return bytes;
 }
 
+// A decompressed unit as the unscrambling reads it: the top bit marks a short form, the rest is one
+// more than the key position of the unit (of the short form's capital), 0 for a unit the key lacks.
+template <class Unit>
+struct DigitUnits {
+    static constexpr Unit kShort = Unit{1} << (sizeof(Unit) * 8 - 1);
+    // The largest base whose positions fit beside the mark.
+    static constexpr std::int64_t kMostBase = static_cast<std::int64_t>(kShort) - 2;
+
+    static Unit Of(const KeyInfo& key, char16_t u) {
+        if (IsShortForm(u))
+            return kShort | static_cast<Unit>(key.Position(static_cast<char16_t>(u - u'a' + u'A')) + 1);
+        return static_cast<Unit>(key.Position(u) + 1);
+    }
+    static bool IsShort(Unit u) { return (u & kShort) != 0; }
+    static std::int64_t Position(Unit u) { return static_cast<std::int64_t>(u & ~kShort) - 1; }
+};
+
+// Steps 3 to 8 of the unscrambling, on the digit units of the decompressed text.
+template <class Unit>
+std::optional<std::string> Unscramble(const Unit* units, std::size_t n, std::int64_t base) {
+    using D = DigitUnits<Unit>;
+    // Below this base four digits cannot overflow; above it the value is clamped after each digit,
+    // which keeps its sign and keeps it out of range, and that is all that decides the outcome.
+    constexpr std::int64_t kPlainBase = 50000;
+    const bool plain = base <= kPlainBase;
+
+    // Each unit stands for at most three digits, each group of four for at most four bytes.
+    std::string& bytes = ThreadBytes();
+    if (bytes.size() < n * 3 + 4) bytes.resize(n * 3 + 4);
+    char* const begin = bytes.data();
+    char* out = begin;
+    char* lastPiece = begin;
+    auto piece = [&](std::int64_t value) {
+        lastPiece = out;
+        return AppendPiece(value, out);
+    };
+    auto release = [&] {
+        if (bytes.capacity() > kKeepBytes) std::string().swap(bytes);
+    };
+
+    // The expanded text: a short form stands for z, z and the capital, and z is always at position
+    // 0. Groups are cut every four digits; the two common shapes, a short form with the unit after
+    // it and four plain units, are read whole when a group starts with them.
+    std::int64_t value = 0;
+    int digitsInGroup = 0;
+    auto digit = [&](std::int64_t position) {
+        value = value * base + position;
+        if (!plain) value = std::clamp<std::int64_t>(value, -(kMaxCodePoint + 1), kMaxCodePoint + 1);
+        if (++digitsInGroup < 4) return true;
+        digitsInGroup = 0;
+        const std::int64_t v = value;
+        value = 0;
+        return piece(v);
+    };
+
+    std::size_t i = 0;
+    while (i < n) {
+        // The common run: whole groups of the two common shapes.
+        while (digitsInGroup == 0 && i < n) {
+            const Unit u = units[i];
+            std::int64_t v;
+            if (D::IsShort(u)) {
+                if (i + 1 >= n || D::IsShort(units[i + 1])) break;
+                v = D::Position(u) * base + D::Position(units[i + 1]);
+                i += 2;
+            } else {
+                if (!plain || i + 3 >= n || ((units[i + 1] | units[i + 2] | units[i + 3]) & D::kShort)) break;
+                v = ((D::Position(u) * base + D::Position(units[i + 1])) * base + D::Position(units[i + 2])) *
+                        base +
+                    D::Position(units[i + 3]);
+                i += 4;
+            }
+            lastPiece = out;
+            if (static_cast<std::uint64_t>(v) < 0x80) {
+                *out++ = static_cast<char>(v);
+            } else if (!AppendPiece(v, out)) {
+                return release(), std::nullopt;
+            }
+        }
+        if (i >= n) break;
+        const Unit u = units[i];
+        const bool ok = D::IsShort(u) ? digit(0) && digit(0) && digit(D::Position(u)) : digit(D::Position(u));
+        if (!ok) return release(), std::nullopt;
+        ++i;
+    }
+    // A trailing part of one to three digits is no group and is dropped. The last piece goes back to
+    // the front.
+    std::rotate(begin, lastPiece, out);
+    std::string text(begin, out);
+    release();
+    return text;
+}
+
 }  // namespace
 
 std::vector<int> EDcodeString::_splitWord(std::u16string_view input) {
@@ -235,119 +328,29 @@ std::optional<std::string> EDcodeString::DecodeString(std::string_view input, st
         fw::LogUtil::LogError("PLCommon::DecodeString->input,key不能为null");
         return std::string(input);
     }
+    const KeyInfo digits(key, KeyInfo::Use::Unscramble);
     std::u16string& units = lz::ThreadUnits();
     std::size_t count = 0;
     std::optional<std::string> text;
-    if (lz::Decompress(input, units, count)) text = Unscramble(std::u16string_view(units.data(), count), key);
-    lz::KeepSmall(units);
-    return text;
-}
-
-std::optional<std::string> EDcodeString::Unscramble(std::u16string_view units, std::string_view key) {
-    const KeyInfo digits(key, KeyInfo::Use::Unscramble);
-    const std::int64_t base = digits.Base();
-    // Below this base four digits cannot overflow; above it the value is clamped after each digit,
-    // which keeps its sign and keeps it out of range, and that is all that decides the outcome.
-    constexpr std::int64_t kPlainBase = 50000;
-    const bool plain = base <= kPlainBase;
-
-    // Each unit stands for at most three digits, each group of four for at most four bytes.
-    std::string& bytes = ThreadBytes();
-    if (bytes.size() < units.size() * 3 + 4) bytes.resize(units.size() * 3 + 4);
-    char* const begin = bytes.data();
-    char* out = begin;
-    char* lastPiece = begin;
-    auto piece = [&](std::int64_t value) {
-        lastPiece = out;
-        return AppendPiece(value, out);
-    };
-    auto release = [&] {
-        if (bytes.capacity() > kKeepBytes) std::string().swap(bytes);
-    };
-
-    // The expanded text: a short form stands for z, z and the capital, and z is always at position
-    // 0. Groups are cut every four digits; the two common shapes, a short form with the unit after
-    // it and four plain units, are read whole when a group starts with them.
-    std::int64_t value = 0;
-    int digitsInGroup = 0;
-    auto digit = [&](int position) {
-        value = value * base + position;
-        if (!plain) value = std::clamp<std::int64_t>(value, -(kMaxCodePoint + 1), kMaxCodePoint + 1);
-        if (++digitsInGroup < 4) return true;
-        digitsInGroup = 0;
-        const std::int64_t v = value;
-        value = 0;
-        return piece(v);
-    };
-    // The value of a short form's capital, per letter.
-    std::array<std::int64_t, 26> shortHigh{};
-    for (int letter = 0; letter < 26; ++letter)
-        shortHigh[letter] = digits.Position(static_cast<char16_t>(u'A' + letter)) * base;
-    const std::array<int, 128>& position = digits.AsciiPositions();
-    // A unit below 128 that is no short form; bitwise, so that a group's units are tested together.
-    auto ascii = [](char16_t u) -> unsigned { return (u < 128) & (static_cast<unsigned>(u - u'a') >= 26u); };
-
-    const std::size_t n = units.size();
-    std::size_t i = 0;
-    while (i < n) {
-        // The common run: whole groups of the two common shapes, all of ASCII units.
-        while (digitsInGroup == 0 && i < n) {
-            const char16_t u = units[i];
-            std::int64_t v;
-            if (IsShortForm(u)) {
-                if (i + 1 >= n || !ascii(units[i + 1])) break;
-                v = shortHigh[u - u'a'] + position[units[i + 1]];
-                i += 2;
-            } else {
-                if (!plain || i + 3 >= n ||
-                    !(ascii(u) & ascii(units[i + 1]) & ascii(units[i + 2]) & ascii(units[i + 3])))
-                    break;
-                v = ((position[u] * base + position[units[i + 1]]) * base + position[units[i + 2]]) * base +
-                    position[units[i + 3]];
-                i += 4;
-            }
-            lastPiece = out;
-            if (v >= 0 && v < 0x80) {
-                *out++ = static_cast<char>(v);
-            } else if (!AppendPiece(v, out)) {
-                return release(), std::nullopt;
-            }
-        }
-        if (i >= n) break;
-        const char16_t u = units[i];
-        if (digitsInGroup == 0) {
-            if (IsShortForm(u)) {
-                if (i + 1 < n && !IsShortForm(units[i + 1])) {
-                    const std::int64_t high = digits.Position(static_cast<char16_t>(u - u'a' + u'A'));
-                    if (!piece(high * base + digits.Position(units[i + 1]))) return release(), std::nullopt;
-                    i += 2;
-                    continue;
-                }
-            } else if (plain && i + 3 < n && !IsShortForm(units[i + 1]) && !IsShortForm(units[i + 2]) &&
-                       !IsShortForm(units[i + 3])) {
-                const std::int64_t v = ((digits.Position(u) * base + digits.Position(units[i + 1])) * base +
-                                        digits.Position(units[i + 2])) *
-                                           base +
-                                       digits.Position(units[i + 3]);
-                if (!piece(v)) return release(), std::nullopt;
-                i += 4;
-                continue;
-            }
-        }
-        bool ok = true;
-        if (IsShortForm(u)) {
-            ok = digit(0) && digit(0) && digit(digits.Position(static_cast<char16_t>(u - u'a' + u'A')));
-        } else {
-            ok = digit(digits.Position(u));
-        }
-        if (!ok) return release(), std::nullopt;
-        ++i;
+    if (digits.Base() <= DigitUnits<char16_t>::kMostBase) {
+        // The literals come out as digit units, and so does every copy of them.
+        std::array<char16_t, 256> small;
+        for (std::size_t u = 0; u < small.size(); ++u)
+            small[u] = DigitUnits<char16_t>::Of(digits, static_cast<char16_t>(u));
+        const lz::LiteralMap map{small.data(),
+                                 [](char16_t u, const void* key) {
+                                     return DigitUnits<char16_t>::Of(*static_cast<const KeyInfo*>(key), u);
+                                 },
+                                 &digits};
+        if (lz::Decompress(input, units, count, lz::OutputLimit(input.size()), &map))
+            text = Unscramble(units.data(), count, digits.Base());
+    } else if (lz::Decompress(input, units, count)) {
+        // A key too long for its positions to fit a unit.
+        std::vector<std::uint32_t> wide(count);
+        for (std::size_t i = 0; i < count; ++i) wide[i] = DigitUnits<std::uint32_t>::Of(digits, units[i]);
+        text = Unscramble(wide.data(), count, digits.Base());
     }
-    // A trailing part of one to three digits is no group and is dropped. The last piece goes back to
-    // the front.
-    std::rotate(begin, lastPiece, out);
-    std::string text(begin, out);
-    release();
+    lz::KeepSmall(units);
     return text;
 }
 

@@ -26,10 +26,6 @@ public:
     // The units of one value: one unit below 0x10000, a surrogate pair up to 0x10FFFF. Negative values,
     // surrogates and values past 0x10FFFF have no units (nullopt).
     static std::optional<std::u16string> intToString(int value);
-
-private:
-    // Steps 3 to 8 of the unscrambling, on the decompressed units.
-    static std::optional<std::string> Unscramble(std::u16string_view units, std::string_view key);
 };
 
 }  // namespace game

@@ -135,9 +135,9 @@ private:
         const std::size_t half = (mask_ + 1) / 2;  // the slots that may be used before the table grows
         std::uint64_t stop = std::min<std::uint64_t>(infoSize_, kPhraseMask);
         stop = std::min<std::uint64_t>(stop, used_ < half ? dictSize_ + (half - used_) : dictSize_);
-        return Run{w_,    last_,    slots_,  mask_,      shift_,     small_,    info_,
-                   at_,   end_,     buffer_, count_,     numBits_,   enlargeIn_, dictSize_,
-                   static_cast<std::uint32_t>(stop)};
+        return Run{w_,     last_,    slots_,     mask_,     shift_,
+                   small_, info_,    at_,        end_,      buffer_,
+                   count_, numBits_, enlargeIn_, dictSize_, static_cast<std::uint32_t>(stop)};
     }
     void Store(const Run& r) {
         used_ += r.dictSize - dictSize_;  // every phrase made in a run went into a slot
@@ -323,11 +323,21 @@ constexpr std::size_t OutputLimit(std::size_t inputSize) {
                : inputSize * kUnitsPerCharacter + kSlackUnits;
 }
 
-// Decompresses into units, which it reuses: the text is units[0, length). Fails (false) on the
-// empty text, on any character outside the alphabet, on data that ends before its end mark, on a
-// reference to a phrase that does not exist yet, and on output beyond maxUnits (the buffer then
-// stops growing at that size).
-bool Decompress(std::string_view input, std::u16string& units, std::size_t& length, std::size_t maxUnits);
+// What Decompress writes in place of each literal unit it reads. Every other unit of the output is
+// a copy of one written before, so the whole text comes out mapped: the scrambler has its digits'
+// values written straight out, a look-up per literal instead of one per unit.
+struct LiteralMap {
+    const char16_t* small;  // the units below 256
+    char16_t (*other)(char16_t unit, const void* context);
+    const void* context;
+};
+
+// Decompresses into units, which it reuses: the text is units[0, length), its literals mapped when
+// a map is given. Fails (false) on the empty text, on any character outside the alphabet, on data
+// that ends before its end mark, on a reference to a phrase that does not exist yet, and on output
+// beyond maxUnits (the buffer then stops growing at that size).
+bool Decompress(std::string_view input, std::u16string& units, std::size_t& length, std::size_t maxUnits,
+                const LiteralMap* map = nullptr);
 inline bool Decompress(std::string_view input, std::u16string& units, std::size_t& length) {
     return Decompress(input, units, length, OutputLimit(input.size()));
 }

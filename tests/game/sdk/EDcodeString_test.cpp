@@ -93,6 +93,28 @@ TEST(EDcodeString, ValuesPastFourDigitsKeepTheLowFour) {
     EXPECT_EQ(EDcodeString::DecodeString(scrambled, hex), "\xEF\x92\x80");
 }
 
+// Keys of tens of thousands of units: their positions no longer fit beside the short-form mark in a
+// unit, and past 50000 the values are clamped digit by digit.
+TEST(EDcodeString, KeysOfTensOfThousandsOfUnitsStillRoundTrip) {
+    for (int length : {40000, 60000}) {
+        std::u16string units;
+        for (char16_t u = 0x100; static_cast<int>(units.size()) < length; ++u) {
+            if (u < 0xD800 || u > 0xDFFF) units += u;
+        }
+        const std::string key = lang::Utf16::ToUtf8(units);
+        for (std::string_view text :
+             {"{\"a\":1,\"name\":\"玩家\"}", "A\xF0\x9F\x98\x80z", "\xF4\x8F\xBF\xBF"}) {
+            const std::string scrambled = EDcodeString::EncodeString(text, key);
+            EXPECT_EQ(EDcodeString::DecodeString(scrambled, key), text) << length << " / " << text;
+        }
+        // One value from the key's first units: 0, 0, 1 and 2 make base + 2.
+        const std::u16string groups{units[0], units[0], units[1], units[2]};
+        EXPECT_EQ(DecodeGroups(groups, key),
+                  lang::Utf16::ToUtf8(std::u16string(1, static_cast<char16_t>(length + 2))))
+            << length;
+    }
+}
+
 TEST(EDcodeString, DecodingCutsGroupsOfFourAndDropsTheRest) {
     struct Case {
         std::u16string groups;
