@@ -334,11 +334,7 @@ std::optional<std::string> EDcodeString::DecodeString(std::string_view input, st
     std::optional<std::string> text;
     if (digits.Base() <= DigitUnits<char16_t>::kMostBase) {
         // The literals come out as digit units, and so does every copy of them.
-        std::array<char16_t, 256> small;
-        for (std::size_t u = 0; u < small.size(); ++u)
-            small[u] = DigitUnits<char16_t>::Of(digits, static_cast<char16_t>(u));
-        const lz::LiteralMap map{small.data(),
-                                 [](char16_t u, const void* key) {
+        const lz::LiteralMap map{[](char16_t u, const void* key) {
                                      return DigitUnits<char16_t>::Of(*static_cast<const KeyInfo*>(key), u);
                                  },
                                  &digits};

@@ -489,8 +489,7 @@ bool Decompress(std::string_view input, std::u16string& units, std::size_t& leng
         std::uint32_t unit = 0;
         if (!reader.Read(code == 0 ? 8 : 16, unit)) return false;
         phrases[made++] = {static_cast<std::uint32_t>(out.Size()), 1};
-        if (map != nullptr)
-            unit = code == 0 ? map->small[unit] : map->other(static_cast<char16_t>(unit), map->context);
+        if (map != nullptr) unit = map->map(static_cast<char16_t>(unit), map->context);
         return out.Unit(static_cast<char16_t>(unit));
     };
 

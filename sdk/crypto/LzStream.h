@@ -327,8 +327,7 @@ constexpr std::size_t OutputLimit(std::size_t inputSize) {
 // a copy of one written before, so the whole text comes out mapped: the scrambler has its digits'
 // values written straight out, a look-up per literal instead of one per unit.
 struct LiteralMap {
-    const char16_t* small;  // the units below 256
-    char16_t (*other)(char16_t unit, const void* context);
+    char16_t (*map)(char16_t unit, const void* context);
     const void* context;
 };
 
