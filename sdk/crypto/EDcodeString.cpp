@@ -83,8 +83,6 @@ public:
         return it == other_.end() ? -1 : it->second;
     }
     std::int64_t Base() const { return static_cast<std::int64_t>(digits_.size()); }
-    // Position of each ASCII unit, -1 for one that is not in the key.
-    const std::array<int, 128>& AsciiPositions() const { return positions_; }
 
 private:
     static constexpr std::uint32_t kAscii = 128;

@@ -61,10 +61,11 @@ private:
     // megabytes) and of symbols past kGroupSymbols (characters of no common script) are not kept.
     static constexpr int kSymbolBits = 17;
     static constexpr std::uint32_t kGroupSymbols = 1u << kSymbolBits;
-    static constexpr std::uint32_t kWalkFrom = 1u << 20;
+    static constexpr int kWalkFromBits = 20;
+    static constexpr std::uint32_t kWalkFrom = 1u << kWalkFromBits;
     static constexpr int kWalkToBits = kPhraseBits + 3;
     using GroupWalk = std::uint64_t;
-    static_assert(20 + kSymbolBits + kWalkToBits == 64);
+    static_assert(kWalkFromBits + kSymbolBits + kWalkToBits == 64);
     void StartGroups();
 
     // Where the walk starts looking for (w, unit): the phrase plus a hash of the unit. The unit is
