@@ -84,24 +84,20 @@ AppSetting::AppSetting()
     : settingPath(SaveUtil::CurrentSaveData() + "/GameSetting.bytes"), editorPath(kEditorPath) {}
 
 void AppSetting::PrepareAhead() {
-    const std::string name = std::filesystem::path(kEditorPath).filename().string();
-    assets::Resources::PrepareAhead(kEditorPath, [name](const std::vector<assets::AssetFile>& files) {
-        for (const char* extension : BuiltinText::kExtensions) {
-            for (const assets::AssetFile& file : files) {
-                if (file.fileName != name + extension) continue;
-                Fields fields;
-                try {
-                    fields = ReadDefaults(file.bytes);
-                } catch (const std::exception&) {
-                    return;  // the load reads it again and reports it
-                }
-                DefaultsAhead& ahead = defaultsAhead();
-                std::lock_guard lock(ahead.mutex);
-                ahead.text = file.bytes;
-                ahead.fields = std::move(fields);
-                return;
-            }
+    assets::Resources::PrepareAhead(kEditorPath, [](const std::vector<assets::AssetFile>& files) {
+        const std::optional<std::size_t> at = BuiltinText::TextAmong(files, kEditorPath);
+        if (!at) return;
+        const std::string& text = files[*at].bytes;
+        Fields fields;
+        try {
+            fields = ReadDefaults(text);
+        } catch (const std::exception&) {
+            return;  // the load reads it again and reports it
         }
+        DefaultsAhead& ahead = defaultsAhead();
+        std::lock_guard lock(ahead.mutex);
+        ahead.text = text;
+        ahead.fields = std::move(fields);
     });
 }
 

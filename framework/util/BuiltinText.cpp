@@ -12,6 +12,9 @@
 namespace fw {
 
 namespace {
+// The files a text resource can be, in the order they are looked for.
+constexpr const char* kExtensions[] = {".bytes", ".txt", ".json"};
+
 BuiltinText::Loader& InstalledLoader() {
     static BuiltinText::Loader loader;
     return loader;
@@ -24,6 +27,15 @@ std::string BuiltinText::ResourcesRoot() {
     return assets + "/Resources";
 }
 
+std::optional<std::size_t> BuiltinText::TextAmong(const std::vector<assets::AssetFile>& files,
+                                                  const std::string& resPath) {
+    const std::string name = std::filesystem::path(resPath).filename().string();
+    for (const char* extension : kExtensions)
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (files[i].fileName == name + extension) return i;
+    return std::nullopt;
+}
+
 std::optional<std::string> BuiltinText::ReadFromFolder(const std::string& resPath) {
     // A path that climbs out of the resources folder is no resource.
     std::filesystem::path relative(resPath);
@@ -32,10 +44,8 @@ std::optional<std::string> BuiltinText::ReadFromFolder(const std::string& resPat
         if (part == "..") return std::nullopt;
     if (ResourcesRoot() == assets::Paths::ResourcesPath()) {
         if (std::optional<std::vector<assets::AssetFile>> files = assets::Resources::TakePrepared(resPath)) {
-            const std::string name = relative.filename().string();
-            for (const char* extension : kExtensions)
-                for (assets::AssetFile& file : *files)
-                    if (file.fileName == name + extension) return std::move(file.bytes);
+            if (std::optional<std::size_t> at = TextAmong(*files, resPath))
+                return std::move((*files)[*at].bytes);
         }
     }
     for (const char* extension : kExtensions) {

@@ -5,14 +5,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/assets/Asset.h"
 
 namespace fw {
 
 class BuiltinText {
 public:
     using Loader = std::function<std::optional<std::string>(const std::string& resPath)>;
-    // The files a text resource can be, in the order they are looked for.
-    static constexpr const char* kExtensions[] = {".bytes", ".txt", ".json"};
+    // Among a resource's files (as the resources read them), the one its text is in; none for none.
+    static std::optional<std::size_t> TextAmong(const std::vector<assets::AssetFile>& files,
+                                                const std::string& resPath);
 
     // The resource's text; nullopt (logged as a missing resource) when there is none.
     static std::optional<std::string> Load(const std::string& resPath);
